@@ -1,0 +1,59 @@
+#pragma once
+// DOS file-name semantics on Linux: plain names (CP437) are matched case-insensitively in the
+// current directory, listings by pattern hold ordinary files only, and replacing a file goes
+// through a temporary file so the old one survives a failed write.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace platform {
+
+struct DirectoryEntry {
+    std::string name;  // CP437
+    std::uint64_t sizeBytes = 0;
+    CalendarDate date;
+};
+
+// True when a DOS pattern ("*.SMP", "A?.DOC") matches the name, ignoring case.
+bool matchesPattern(std::string_view pattern, std::string_view name);
+
+// Ordinary, visible files of the current directory that match the pattern, sorted by name.
+std::vector<DirectoryEntry> listFiles(std::string_view pattern);
+
+// The path of an existing file of that name in any letter case (an exact match wins);
+// nothing when there is none. Names with a directory part are used as they are.
+std::optional<std::string> findFile(std::string_view dosName);
+
+// The path to create a file under: the existing file of that name in any case, else the
+// name as given.
+std::string pathForWriting(std::string_view dosName);
+
+std::optional<CalendarDate> fileDate(std::string_view dosName);
+
+// Writes a file through a temporary beside it: commit() flushes it to disk and renames it over
+// the target; a writer that is not committed removes its temporary and leaves the target as it
+// was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string_view dosName);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool ok() const { return ok_; }
+    bool write(const void* data, std::size_t bytes);
+    bool commit();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    std::FILE* file_ = nullptr;
+    bool ok_ = false;
+};
+
+}  // namespace platform

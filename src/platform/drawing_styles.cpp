@@ -1,0 +1,42 @@
+#include "platform/drawing_styles.h"
+
+#include <array>
+
+namespace platform {
+
+std::uint16_t linePattern(LineStyle style) {
+    switch (style) {
+        case LineStyle::solid:
+            return 0xFFFF;
+        case LineStyle::dotted:
+            return 0xCCCC;  // two on, two off
+        case LineStyle::center:
+            return 0xFC78;  // a long dash and a short one
+        case LineStyle::dashed:
+            return 0xF8F8;  // five on, three off
+    }
+    return 0xFFFF;
+}
+
+const FillPattern& fillPattern(FillStyle style) {
+    // Rows top to bottom, bit 7 leftmost. The diagonal patterns are drawn so that their
+    // stripes continue across the 8 x 8 tile's edges.
+    static const std::array<FillPattern, 12> patterns = {{
+        {0, 0, 0, 0, 0, 0, 0, 0},                          // empty
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
+        {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00},  // line: horizontal stripes
+        {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88},  // light slash: thin "/"
+        {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},  // slash: wide "/"
+        {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1},  // back slash: wide "\"
+        {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11},  // light back slash
+        {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // hatch: square grid
+        {0x80, 0x41, 0x22, 0x14, 0x08, 0x14, 0x22, 0x41},  // cross hatch: diagonal
+        {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // interleave
+        {0x88, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00},  // wide dot
+        {0xAA, 0x00, 0x55, 0x00, 0xAA, 0x00, 0x55, 0x00},  // close dot
+    }};
+    auto index = static_cast<std::size_t>(style);
+    return patterns[index < patterns.size() ? index : 1];
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/launch/launcher.h"
+
+#include <iostream>
+#include <memory>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/script.h"
+#include "platform/machine.h"
+#include "platform/sdl/window_front_end.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::function<void()>>& exitSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+void runExitSteps() {
+    auto& steps = exitSteps();
+    while (!steps.empty()) {
+        auto step = std::move(steps.back());
+        steps.pop_back();
+        step();
+    }
+}
+
+void configureMachine(const Options& options) {
+    Machine& pc = machine();
+    pc.heap().setCapacity(options.heapSizeBytes);
+    pc.printer().setSink(options.printerSink ? *options.printerSink : PrinterPort::defaultSink());
+    pc.mouse().setInstalled(!options.noMouse);
+    if (options.adapter) pc.graphics().setAdapter(*adapterDriver(*options.adapter));
+    pc.speaker().setMuted(options.mute);
+    pc.clock().setDeterministic(options.headless);
+}
+
+std::unique_ptr<FrontEnd> makeFrontEnd(const Options& options, const ProgramInfo& info,
+                                       std::string& error) {
+    std::optional<Script> script;
+    if (options.scriptPath) {
+        auto parsed = parseScriptFile(*options.scriptPath);
+        if (!parsed.script) {
+            error = parsed.error;
+            return nullptr;
+        }
+        script = std::move(parsed.script);
+    }
+    if (options.headless) {
+        if (!script) {
+            error = "--headless needs --script FILE";
+            return nullptr;
+        }
+        return std::make_unique<HeadlessFrontEnd>(std::move(*script));
+    }
+    return makeWindowFrontEnd(info.name, options.scale, options.mute, std::move(script), error);
+}
+
+}  // namespace
+
+void atProgramExit(std::function<void()> step) { exitSteps().push_back(std::move(step)); }
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    ParsedOptions parsed = parseOptions(arguments);
+    if (!parsed.options) {
+        std::cerr << info.name << ": " << parsed.error << "\n" << usageText(info);
+        return 2;
+    }
+    const Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << usageText(info);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << info.name << " " << info.version << "\n";
+        return 0;
+    }
+    std::string error;
+    configureMachine(options);
+    std::unique_ptr<FrontEnd> frontEnd = makeFrontEnd(options, info, error);
+    if (!frontEnd) {
+        std::cerr << info.name << ": " << error << "\n";
+        return options.headless || options.scriptPath ? 2 : 1;
+    }
+    machine().setFrontEnd(frontEnd.get());
+    int status = 0;
+    try {
+        body();
+    } catch (const RunEnded& ended) {
+        status = ended.exitStatus;
+    }
+    try {
+        runExitSteps();
+    } catch (const RunEnded&) {
+    }
+    status = frontEnd->finish(machine(), status);
+    machine().setFrontEnd(nullptr);
+    return status;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/node_heap.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+constexpr std::size_t chunkBytes = 4 << 20;
+}
+
+NodeHeap::NodeHeap(std::uint64_t capacityBytes) : capacity_(capacityBytes) {}
+
+void NodeHeap::setCapacity(std::uint64_t capacityBytes) {
+    capacity_ = std::max(capacityBytes, charged_);
+}
+
+void* NodeHeap::allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment) {
+    if (chargedBytes > freeBytes()) return nullptr;
+    for (;;) {
+        if (currentChunk_ < chunks_.size()) {
+            Chunk& chunk = chunks_[currentChunk_];
+            std::size_t start = (offset_ + alignment - 1) / alignment * alignment;
+            if (start + actualBytes <= chunk.size) {
+                offset_ = start + actualBytes;
+                charged_ += chargedBytes;
+                return chunk.bytes.get() + start;
+            }
+            if (currentChunk_ + 1 < chunks_.size()) {
+                ++currentChunk_;
+                offset_ = 0;
+                continue;
+            }
+        }
+        std::size_t size = std::max(chunkBytes, actualBytes + alignment);
+        chunks_.push_back({std::make_unique<std::byte[]>(size), size});
+        currentChunk_ = chunks_.size() - 1;
+        offset_ = 0;
+    }
+}
+
+void NodeHeap::release(const HeapMark& mark) {
+    if (mark.chargedBytes > charged_) return;
+    charged_ = mark.chargedBytes;
+    currentChunk_ = mark.chunk;
+    offset_ = mark.offset;
+    // Chunks past the mark go back to the system, so a large tree that was discarded does not
+    // keep its memory.
+    if (chunks_.size() > currentChunk_ + 1) chunks_.resize(currentChunk_ + 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The heap the tree lives in. Its capacity is counted in the bytes a 16-bit machine charged for
+// each record (972 for a person, 101 for an account, ...), whatever C++ uses for it, so that the
+// free-memory reserves behave as on a machine of that size. Memory is taken in order and given
+// back only by releasing to a mark.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace platform {
+
+struct HeapMark {
+    std::size_t chunk = 0;
+    std::size_t offset = 0;
+    std::uint64_t chargedBytes = 0;
+};
+
+class NodeHeap {
+public:
+    static constexpr std::uint64_t defaultCapacity = 409600;
+
+    explicit NodeHeap(std::uint64_t capacityBytes = defaultCapacity);
+
+    void setCapacity(std::uint64_t capacityBytes);
+    std::uint64_t capacity() const { return capacity_; }
+    std::uint64_t freeBytes() const { return capacity_ - charged_; }
+
+    // Storage for `actualBytes`, charged `chargedBytes`; nullptr when the charge does not fit.
+    void* allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment);
+
+    // A value-initialised T charged `chargedBytes`; T must be trivially destructible, since
+    // releasing to a mark frees without running destructors.
+    template <typename T>
+    T* make(std::size_t chargedBytes) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        void* place = allocate(chargedBytes, sizeof(T), alignof(T));
+        return place ? new (place) T{} : nullptr;
+    }
+
+    HeapMark mark() const { return {currentChunk_, offset_, charged_}; }
+    // Frees everything allocated after the mark.
+    void release(const HeapMark& mark);
+
+private:
+    struct Chunk {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0;
+    };
+
+    std::uint64_t capacity_;
+    std::uint64_t charged_ = 0;
+    std::vector<Chunk> chunks_;
+    std::size_t currentChunk_ = 0;
+    std::size_t offset_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The PC speaker through SDL audio: a square wave at the frequency last set, silence at 0.
+// When no audio device opens, or sound is muted, it stays silent and does nothing else: a
+// missing sound card never stops a program.
+#include <SDL_audio.h>
+
+#include <atomic>
+
+namespace platform {
+
+class SquareWaveAudio {
+  public:
+    // Opens the default output device unless muted.
+    explicit SquareWaveAudio(bool muted);
+    ~SquareWaveAudio();
+    SquareWaveAudio(const SquareWaveAudio&) = delete;
+    SquareWaveAudio& operator=(const SquareWaveAudio&) = delete;
+
+    bool playing() const { return device_ != 0; }
+    // 0 is silence. The device is paused while silent, so a quiet program costs no work.
+    void setFrequencyHz(int frequencyHz);
+
+  private:
+    static void fill(void* self, Uint8* stream, int length);
+    void fill(Sint16* samples, int count);
+
+    SDL_AudioDeviceID device_ = 0;
+    bool subsystemStarted_ = false;
+    int sampleRateHz_ = 0;
+    int frequencyHz_ = 0;                    // owned by the program's thread
+    std::atomic<int> sharedFrequencyHz_{0};  // read by the audio thread
+    double phase_ = 0.0;                     // owned by the audio thread, in periods
+};
+
+}  // namespace platform

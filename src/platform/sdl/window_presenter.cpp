@@ -1,0 +1,156 @@
+#include "platform/sdl/window_presenter.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace platform {
+namespace {
+
+// OpenGL drawn by the processor (Mesa's llvmpipe and softpipe, as under a virtual display or
+// in a machine without a graphics chip) costs many times what SDL's own software renderer
+// does for a picture this simple.
+bool drawsWithoutGraphicsChip(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int glRenderer = 0x1F01;
+    const unsigned char* name = getString(glRenderer);
+    if (!name) return false;
+    std::string_view rendererName(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (rendererName.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // A renderer the user chose by SDL's own setting is kept as it is.
+    bool chosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (renderer && !chosenByUser && drawsWithoutGraphicsChip(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) {
+        // The window's surface straight to the display, not through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPresenter> WindowPresenter::open(const std::string& title, int scale,
+                                                       std::string& error) {
+    // Terminal signals end the process as they end any other; the window's close button is
+    // the way to ask the program to quit. The desktop may blank the screen while we wait.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, baseArea.width, baseArea.height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    int factor = windowScale(scale, {usable.w, usable.h});
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         baseArea.width * factor, baseArea.height * factor, SDL_WINDOW_SHOWN);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = createRenderer(window);
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<WindowPresenter>(new WindowPresenter(window, renderer));
+}
+
+WindowPresenter::WindowPresenter(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
+    redraw();
+}
+
+WindowPresenter::~WindowPresenter() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowPresenter::show(const RgbImage& image) {
+    if (image.width <= 0 || image.height <= 0) return;
+    Size size{image.width, image.height};
+    if (!texture_ || size != imageSize_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                     image.width, image.height);
+        imageSize_ = texture_ ? size : Size{};
+        if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 3);
+    redraw();
+}
+
+void WindowPresenter::redraw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+        Rectangle place = placement();
+        // Whole multiples keep sharp pixels; the shrunk wide modes read better smoothed.
+        bool wholeMultiple =
+            place.width % imageSize_.width == 0 && place.height % imageSize_.height == 0;
+        SDL_SetTextureScaleMode(texture_,
+                                wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowPresenter::toggleFullScreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw();
+}
+
+void WindowPresenter::hideSystemPointer(bool hide) {
+    SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+}
+
+Size WindowPresenter::outputSize() const {
+    Size size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+Rectangle WindowPresenter::placement() const {
+    return imagePlacement(imageSize_, outputSize());
+}
+
+std::optional<Point> WindowPresenter::pointerPositionOf(int windowX, int windowY,
+                                                        Size space) const {
+    if (!texture_) return std::nullopt;
+    // Window coordinates and renderer pixels differ on displays that scale windows.
+    Size output = outputSize();
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    Point point{windowX, windowY};
+    if (windowWidth > 0 && windowHeight > 0) {
+        point.x = static_cast<int>(static_cast<long long>(windowX) * output.width / windowWidth);
+        point.y = static_cast<int>(static_cast<long long>(windowY) * output.height / windowHeight);
+    }
+    return pointerPosition(point, placement(), space);
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// kantelvo: the family-tree program.
+#include "help/help_viewer.h"
+#include "platform/launch/launcher.h"
+#include "programs/program_version.h"
+#include "shell/menu_commands.h"
+#include "shell/program_hooks.h"
+#include "shell/program_state.h"
+#include "shell/start_up.h"
+#include "tree/file_chooser.h"
+#include "tree/node_allocation.h"
+#include "tree/save_dialog.h"
+#include "tree/tree_discard.h"
+
+namespace {
+
+using shell::Menu;
+using shell::MenuTables;
+
+constexpr int grey = 7, white = 15;
+
+Menu editMenu() {
+    Menu menu;
+    menu.colour = grey;
+    menu.rows = {
+        {4, "ADD A PERSON      ", "LISÄÄ HENKILÖITÄ  ", -1, nullptr},
+        {5, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1, nullptr},
+        {6, "REMOVE            ", "POISTA HENKILÖITÄ ", -1, nullptr},
+        {7, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1, nullptr},
+        {8, "text editor       ", "tekstieditori     ", -1, nullptr},
+    };
+    return menu;
+}
+
+Menu viewMenu() {
+    Menu menu;
+    menu.colour = grey;
+    menu.rows = {
+        {4, "SEARCH            ", "HAE  HENK.TIEDOT  ", grey, nullptr},
+        {5, "SEARCH + PRINT    ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
+        {6, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nullptr},
+        {7, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey, nullptr},
+        {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
+        {9, "PHOTOS            ", "VALOKUVAT         ", grey,
+         [] {
+             if (shell::state().graphDriver < 9) shell::vgaNotice();
+         }},
+        {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white, shell::inTemporaryHeap(nullptr, 52000)},
+        {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white, nullptr},
+    };
+    return menu;
+}
+
+Menu extraMenu() {
+    Menu menu;
+    menu.colour = grey;
+    menu.rows = {
+        {4, "SEARCH BY STRING ", "HAE  NIMEN OSALLA", -1, nullptr},
+        {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
+        {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1, nullptr},
+        {7, "ALPH.LIST,LIVING ", "ELÄVÄT LISTANA   ", -1, nullptr},
+        {8, "A L L + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
+        {9, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
+        {10, "HELP             ", "OHJEITA          ", -1,
+         [] {
+             if (shell::state().helpAvailable) help::helpScreen();
+         }},
+        {11, "", "", -1, nullptr},
+        {15, "", "", -1, nullptr},
+    };
+    return menu;
+}
+
+MenuTables menus() { return {shell::fileMenu(), editMenu(), viewMenu(), extraMenu()}; }
+
+void allocateWorkRecords() {
+    auto& links = shell::state().persons;
+    for (int i = 0; i < 9; ++i) links.workRecords[i] = tree::newPersonNode();
+    links.currentNode = links.workRecords[0];
+    links.cursorNode = links.workRecords[1];
+    links.chosenParent = links.workRecords[2];
+}
+
+void run() {
+    shell::resetState(shell::Program::kantelvo);
+    shell::hooks() = {};
+    shell::hooks().loadHelp = help::loadHelp;
+    shell::hooks().helpScreen = help::helpScreen;
+    shell::hooks().allocateWorkRecords = allocateWorkRecords;
+    shell::hooks().saveDialog = tree::saveDialog<tree::PersonNode>;
+    shell::hooks().openFile = tree::chooseAndLoad<tree::PersonNode>;
+    shell::hooks().discardTree = tree::discardTree;
+    shell::startUp();
+    shell::mainLoop(menus());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return platform::runProgram(argc, argv,
+                                {"kantelvo", "A family-tree program (English / Finnish).", programs::version},
+                                run);
+}

@@ -1,0 +1,174 @@
+#include "shell/console_helpers.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/program_state.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::uint8_t enterKey = 13;
+constexpr std::uint8_t escapeKey = 27;
+constexpr std::uint8_t blankKey = ' ';
+
+// Frame characters of the double-line box.
+constexpr std::uint8_t frameTopLeft = 201;      // ╔
+constexpr std::uint8_t frameHorizontal = 205;   // ═
+constexpr std::uint8_t frameTopRight = 187;     // ╗
+constexpr std::uint8_t frameVertical = 186;     // ║
+constexpr std::uint8_t frameBottomLeft = 200;   // ╚
+constexpr std::uint8_t frameBottomRight = 188;  // ╝
+
+constexpr std::uint8_t highlightAttribute = 65;  // blue on red
+constexpr std::uint8_t restoredAttribute = 11;   // light cyan on black
+
+// How often kantelvo's name input looks for Esc at the head of the keyboard buffer.
+constexpr int escapeCheckMs = 100;
+
+// Names are keys compared case-sensitively, so every name is stored in capitals. Only the
+// letters of the two languages are folded; everything else stays as typed.
+std::uint8_t upperCased(std::uint8_t character) {
+    static const std::string lower = text("äö");
+    static const std::string upper = text("ÄÖ");
+    if (character >= 'a' && character <= 'z')
+        return static_cast<std::uint8_t>(character - 'a' + 'A');
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (character == static_cast<std::uint8_t>(lower[i]))
+            return static_cast<std::uint8_t>(upper[i]);
+    return character;
+}
+
+// Pre: field is blank. Keeps the first 30 characters, upper-cased.
+void storeName(tree::NameField& field, const std::string& name) {
+    for (std::size_t i = 0; i < name.size() && i < field.size(); ++i)
+        field[i] = upperCased(static_cast<std::uint8_t>(name[i]));
+}
+
+// The first character of the name, read as the line input would hand it over. Empty when the
+// entry ends before a name starts (Esc at the head of the buffer, or Enter or Esc read first).
+std::optional<std::uint8_t> firstNameCharacter() {
+    platform::Machine& pc = platform::machine();
+    for (;;) {
+        std::optional<platform::Key> head = pc.peekKey();
+        if (!head) {
+            pc.pauseMs(escapeCheckMs);
+            continue;
+        }
+        // Esc is caught before the line input sees it: the line editor would swallow it.
+        if (head->character == escapeKey && head->scanCode == platform::scan::escape) {
+            state().nameEscaped = true;
+            return std::nullopt;
+        }
+        std::uint8_t character = pc.readKey();
+        if (character == 0) {
+            pc.readKey();  // an extended key has no place in a line
+        } else if (character == enterKey) {
+            pc.console().writeLine();
+            return std::nullopt;
+        } else if (character == escapeKey) {
+            return std::nullopt;
+        } else if (character > blankKey) {
+            pc.console().writeChar(character);
+            return character;
+        }
+        // Blanks before the name, and the controls the line editor ignores, are skipped.
+    }
+}
+
+void kantelvoNameInput(tree::NameField& field) {
+    platform::Machine& pc = platform::machine();
+    field = tree::blankNameField();
+    state().nameEscaped = false;
+    if (auto first = firstNameCharacter()) {
+        // The whole rest of the line is read, so characters past the 30th are dropped, not
+        // left waiting in the buffer.
+        storeName(field, std::string(1, static_cast<char>(*first)) + pc.readLine());
+    }
+    pc.discardKeys();
+    pc.pauseMs(100);
+    state().lastKey = '?';
+    // The Esc test looks at the head of the buffer; marking it used keeps an Esc that was
+    // already handled from firing again at the next name input.
+    pc.consumeHeadKey();
+}
+
+void saldomaNameInput(tree::NameField& field) {
+    state().nameEscaped = false;
+    std::string line = platform::machine().readLine();
+    if (line.empty()) return;
+    std::size_t start = line.find_first_not_of(' ');
+    field = tree::blankNameField();
+    if (start != std::string::npos) storeName(field, line.substr(start));
+}
+
+void setRowAttributes(int row, int firstColumn, int lastColumn, std::uint8_t attribute) {
+    platform::TextConsole& screen = platform::machine().console();
+    // Screen coordinates here count from 0; the console counts from 1.
+    if (screen.cellAt(1, row + 1).character == '*') return;
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        screen.setAttributeAt(column + 1, row + 1, attribute);
+}
+
+}  // namespace
+
+void nameInput(tree::NameField& field) {
+    if (isKantelvo())
+        kantelvoNameInput(field);
+    else
+        saldomaNameInput(field);
+}
+
+void drawBox(int x1, int y1, int x2, int y2, int frameColour, int backgroundColour) {
+    platform::TextConsole& screen = platform::machine().console();
+    screen.textBackground(backgroundColour);
+    const int width = x2 - x1 + 1;
+    for (int row = y1; row <= y2; ++row) {
+        screen.gotoXY(x1, row);
+        screen.write(std::string(width > 0 ? width : 0, ' '));
+    }
+    screen.textColor(frameColour);
+    for (int row = y1; row <= y2; ++row) {
+        screen.gotoXY(x1, row);
+        screen.writeChar(frameVertical);
+        if (row > y1 && row < y2) {
+            screen.gotoXY(x2, row);
+            screen.writeChar(frameVertical);
+        }
+    }
+    const std::string rule(width > 2 ? width - 2 : 0, static_cast<char>(frameHorizontal));
+    screen.gotoXY(x1, y1);
+    screen.writeChar(frameTopLeft);
+    screen.write(rule);
+    screen.writeChar(frameTopRight);
+    screen.gotoXY(x1, y2);
+    screen.writeChar(frameBottomLeft);
+    screen.write(rule);
+    screen.writeChar(frameBottomRight);
+}
+
+void highlightRow(int row, int firstColumn, int lastColumn) {
+    setRowAttributes(row, firstColumn, lastColumn, highlightAttribute);
+}
+
+void restoreRow(int row, int firstColumn, int lastColumn) {
+    setRowAttributes(row, firstColumn, lastColumn, restoredAttribute);
+}
+
+bool printerReady() {
+    platform::Machine& pc = platform::machine();
+    if (pc.printer().writeLine("")) return true;
+    pc.console().gotoXY(30, 15);
+    pc.console().write(say("the printer is not on ??", "kirjoitin ei ole kunnossa ??"));
+    pc.pauseMs(1500);
+    return false;
+}
+
+bool isYes(std::uint8_t key) {
+    return key == 'K' || key == 'Y' || key == 'k' || key == 'y';
+}
+
+}  // namespace shell

@@ -1,0 +1,182 @@
+#include "shell/menu_commands.h"
+
+#include <string>
+
+#include "platform/machine.h"
+#include "shell/animations.h"
+#include "shell/bilingual.h"
+#include "shell/configuration_screen.h"
+#include "shell/console_helpers.h"
+#include "shell/program_hooks.h"
+#include "shell/program_state.h"
+#include "shell/quit.h"
+#include "shell/sounds.h"
+
+namespace shell {
+namespace {
+
+platform::Machine& pc() { return platform::machine(); }
+platform::TextConsole& screen() { return pc().console(); }
+
+void writeAt(int column, int row, int colour, const std::string& cp437) {
+    screen().gotoXY(column, row);
+    screen().textColor(colour);
+    screen().write(cp437);
+}
+
+constexpr int brown = 6;
+
+void writeMark(int column, int row) { writeAt(column, row, brown, std::string(1, static_cast<char>(omegaMark))); }
+
+// Messages of a new tree, one a line.
+void newTreeMessages() {
+    if (isKantelvo()) {
+        screen().textBackground(0);
+        screen().textColor(15);
+        screen().clearScreen();
+        screen().writeLine(say("so you have a beginning !", "Näin on luotu alku uudelle sukupuulle!"));
+        screen().writeLine(say("Now you can put descendants into the tree",
+                               "VOIT NYT LAITTAA HÄNEN JÄLKELÄISIÄÄN SUKUPUUN \"OKSIKSI\""));
+    } else {
+        screen().writeLine(say("so you have a beginning !", "Näin on luotu alku uudelle saldomalle!"));
+        screen().writeLine(say("Now you can edit the account tree",
+                               "VOIT NYT LAITTAA tilejä tai vientejä SALDOMAN \"OKSIKSI\""));
+    }
+    screen().writeLine(say("press  ENTER", "PAINA ENTER"));
+    pc().readLine();
+}
+
+void newCommand() {
+    if (!hooks().firstRoot) return;
+    screen().clearScreen();
+    runHook(hooks().discardTree);
+    if (isKantelvo()) {
+        state().currentFileName = std::string(30, ' ');
+        state().typedFileName = std::string(30, ' ');
+        for (auto& name : state().notesFileNames) name = std::string(30, ' ');
+    }
+    if (!hooks().firstRoot()) {
+        state().noTree = true;
+        return;
+    }
+    newTreeMessages();
+    state().noTree = false;
+    if (isKantelvo()) state().notesLoaded = false;
+    runHook(hooks().nineBranchView);
+    screen().clearScreen();
+}
+
+void waitAnimation() {
+    for (int position = 40; position <= 55; ++position) {
+        std::string figure = position % 2 ? text("══╤╤╤╤╤╤╤o   wait.......") : text("╤╤╤╤╤╤╤══Ö   wait.......");
+        writeAt(position, 25, brown, figure);
+        pc().pauseMs(130);
+        writeAt(position - 1, 25, brown, std::string(12, ' '));
+    }
+}
+
+void openCommand() {
+    if (!hooks().openFile) return;
+    if (state().treeChanged && !askToSaveChanges(SaveQuestion::open)) return;
+    if (!state().speedUp) waitAnimation();
+    state().persons.lastViewNode = nullptr;
+    state().accounts.lastViewNode = nullptr;
+    if (isKantelvo()) state().notesLoaded = false;
+    hooks().openFile();
+    state().treeChanged = false;
+}
+
+void saveCommand(bool underCurrentName) {
+    state().saveUnderCurrentName = underCurrentName;
+    if (state().noTree) {
+        leftRunner(15);
+        writeAt(2, 15, 7, "no tree");
+        warningSound();
+        return;
+    }
+    if (underCurrentName && state().currentFileName[0] == ' ') return;
+    runHook(hooks().saveDialog);
+    if (underCurrentName) pc().pauseMs(1000);
+    screen().clearScreen();
+}
+
+void helpCommand() {
+    if (state().helpAvailable) runHook(hooks().helpScreen);
+}
+
+void switchLanguage() {
+    state().language = state().language == languageFinnish ? languageEnglish : languageFinnish;
+    runHook(hooks().loadHelp);
+}
+
+}  // namespace
+
+Menu fileMenu() {
+    Menu menu;
+    menu.colour = 3;
+    menu.rows = {
+        {4, "NEW             ", "UUSI            ", -1, newCommand},
+        {5, "OPEN            ", "AVAA            ", -1, openCommand},
+        {6, "SAVE            ", "TALLENNA        ", -1, [] { saveCommand(true); }},
+        {7, "SAVE AS         ", "TALL. NIMELLÄ   ", -1, [] { saveCommand(false); }},
+        {8, "HELP            ", "OHJEITA         ", -1, helpCommand},
+        {9, "QUIT            ", "LOPETUS         ", -1, quitCommand},
+        {10, "                ", "                ", -1, nullptr},
+        {11, "suomeksi?       ", "english?        ", -1, switchLanguage},
+    };
+    return menu;
+}
+
+Command whenPrinterReady(Command command) {
+    return [command] {
+        if (printerReady() && command) command();
+    };
+}
+
+Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded) {
+    return [command, bytesNeeded] {
+        if (pc().heap().freeBytes() < bytesNeeded) {
+            writeAt(15, 15, screen().textAttribute() & 15, "NOT enough memory !");
+            pc().pauseMs(1500);
+            return;
+        }
+        if (!command) return;
+        platform::HeapMark mark = pc().heap().mark();
+        state().quietSearch = true;
+        command();
+        state().quietSearch = false;
+        pc().heap().release(mark);
+        screen().clearScreen();
+    };
+}
+
+void runningFigure() {
+    screen().textColor(brown);
+    for (int i = 1; i <= 50; ++i) {
+        writeAt(15 + i, 15, brown, " ");
+        writeAt(16 + i, 15, brown, std::string(1, static_cast<char>(i % 2 ? 214 : 211)));
+        pc().pauseMs(50);
+    }
+    writeMark(66, 15);
+}
+
+Command configureCommand() {
+    return [] {
+        if (!state().speedUp) {
+            screen().textColor(brown);
+            walkingFigure(15, 1, 14, 90);
+            writeAt(15, 15, brown, " ");
+            runningFigure();
+            fanfare();
+            fanfare();
+        }
+        configurationScreen();
+    };
+}
+
+void vgaNotice() {
+    writeAt(40, 15, 140, "    VGA ?   ");
+    pc().pauseMs(1000);
+}
+
+}  // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+// The shell's own commands and the wrappers that menu rows put around their commands.
+#include <cstdint>
+#include <functional>
+
+#include "shell/menu_bar.h"
+
+namespace shell {
+
+using Command = std::function<void()>;
+
+// The FILE menu, the same in both programs.
+Menu fileMenu();
+
+// Runs the command only when the printer check succeeds.
+Command whenPrinterReady(Command command);
+// The list-search screens: refused below `bytesNeeded` of free memory; otherwise run in a
+// temporary heap region with quietSearch set.
+Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded);
+// EXTRA / CONFIGURE: the running figure, then the configuration screen.
+Command configureCommand();
+// The running part of the CONFIGURE animation, also run before the consanguinity check.
+void runningFigure();
+// VIEW / PHOTOS without a VGA-class driver.
+void vgaNotice();
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#pragma once
+// The programs' mouse module: the one place that talks to the mouse driver. It detects the
+// driver, installs the event handler that records event bits and the last position, and gives
+// every screen the same small set of queries. A click is a left-button release.
+#include <cstdint>
+
+namespace shell {
+
+struct MouseState {
+    bool mousePresent = false;
+    std::uint16_t mouseButtonCount = 0;
+    std::uint16_t mouseEvents = 0;  // bit 0 moved, 1 left pressed, 2 left released, 3 right
+                                    // pressed, 4 right released, 5 middle pressed, 6 middle released
+    std::uint16_t mouseLastButtons = 0;
+    std::uint16_t mouseLastX = 0;
+    std::uint16_t mouseLastY = 0;
+    std::uint16_t eventMask = 127;
+};
+
+MouseState& mouseState();
+
+bool mouseReset();
+void mouseShow();
+void mouseHide();
+void mouseMoveTo(int x, int y);
+void mouseTextPointer();
+int mouseX();
+int mouseY();
+bool mouseLeftDown();
+void mouseXRange(int minimum, int maximum);
+void mouseYRange(int minimum, int maximum);
+// Shape 0 is the pointing hand the programs install; 1 to 3 are a block, an arrow and an
+// inverting arrow.
+void mouseShape(int shape);
+void mouseInstallHandler(std::uint16_t mask);
+void mouseEventHandler(std::uint16_t conditions, std::uint16_t buttons, int x, int y);
+
+// Test-and-clear queries of the recorded event bits.
+bool leftPressed();
+bool leftReleased();
+bool rightPressed();
+bool rightReleased();
+bool middleReleased();
+bool mouseMoved();
+// Drops stale events: zeroes the event bits and the last button state.
+void clearMouseEvents();
+// True when the last reported position lies in the rectangle (compared unsigned).
+bool mouseInRect(int x1, int y1, int x2, int y2);
+
+void mouseInit();
+void mouseDone();
+
+}  // namespace shell

@@ -1,0 +1,86 @@
+#pragma once
+// The program-wide state of both programs: one instance, under the names the design gives it.
+// Commands take no arguments and talk through these values.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/node_heap.h"
+#include "tree/short_string.h"
+
+namespace tree {
+struct PersonNode;
+struct AccountNode;
+}  // namespace tree
+
+namespace shell {
+
+enum class Program { kantelvo, saldoma };
+
+constexpr int languageEnglish = 1;
+constexpr int languageFinnish = 2;
+
+// The node links of one record kind; a program uses the one of its own kind.
+template <typename Node>
+struct TreeLinks {
+    Node* treeRoot = nullptr;
+    Node* currentNode = nullptr;
+    Node* cursorNode = nullptr;
+    Node* chosenParent = nullptr;
+    Node* graftRoot = nullptr;
+    Node* lastViewNode = nullptr;
+    std::array<Node*, 4> bookmark{};
+    // Scratch records allocated below treeHeapMark, so they survive every release of the tree.
+    std::array<Node*, 10> workRecords{};
+};
+
+struct ProgramState {
+    Program program = Program::kantelvo;
+
+    int language = languageEnglish;
+    bool speedUp = false;
+    bool soundEffects = true;
+    int backgroundNine = 8;
+    int backgroundFive = 8;
+    int graphDriver = 0;
+    int graphMode = 0;
+    int screenMaxX = 639;
+    int screenMaxY = 479;
+
+    bool noTree = true;
+    bool treeChanged = false;
+    std::string currentFileName = std::string(30, ' ');
+    // The other file-name buffers: the name typed at the save prompt and three notes-file names.
+    std::string typedFileName = std::string(30, ' ');
+    std::array<std::string, 3> notesFileNames{std::string(30, ' '), std::string(30, ' '),
+                                              std::string(30, ' ')};
+    bool editorTextChanged = false;
+    bool notesLoaded = false;
+    bool printCopy = false;
+    bool menuIntroShown = false;
+    bool saveUnderCurrentName = false;
+    bool combining = false;
+    bool addingRoot = false;
+    bool addingChild = false;
+    bool fromTreeView = false;
+    bool nameFound = false;
+    bool nameEscaped = false;
+    bool quietSearch = false;
+    bool listInterrupted = false;
+    std::uint8_t lastKey = '?';
+    bool helpAvailable = false;
+    bool mousePresent = false;
+    tree::NameField searchName = tree::blankNameField();
+    platform::HeapMark treeHeapMark;
+
+    TreeLinks<tree::PersonNode> persons;
+    TreeLinks<tree::AccountNode> accounts;
+};
+
+ProgramState& state();
+// Back to the initial values, for tests.
+void resetState(Program program);
+
+inline bool isKantelvo() { return state().program == Program::kantelvo; }
+
+}  // namespace shell

@@ -1,0 +1,264 @@
+#include "tree/file_chooser.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/mouse.h"
+#include "shell/program_hooks.h"
+#include "shell/program_state.h"
+#include "shell/sounds.h"
+#include "tree/file_names.h"
+#include "tree/node_allocation.h"
+#include "tree/reserves.h"
+#include "tree/tree_file.h"
+
+namespace tree {
+namespace {
+
+using shell::say;
+using shell::state;
+
+platform::Machine& pc() { return platform::machine(); }
+platform::TextConsole& screen() { return pc().console(); }
+
+// The list starts on screen row 4; a page holds the files up to row 23, so the prompt still fits.
+constexpr int firstListRow = 4;
+constexpr int filesPerPage = 20;
+
+template <typename Node>
+shell::TreeLinks<Node>& links();
+template <>
+shell::TreeLinks<PersonNode>& links() { return state().persons; }
+template <>
+shell::TreeLinks<AccountNode>& links() { return state().accounts; }
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? std::string(2 - text.size(), ' ') + text : text;
+}
+
+template <typename Node>
+std::string listLine(const platform::DirectoryEntry& entry) {
+    std::string line = entry.name;
+    if (line.size() < 14) line.resize(14, ' ');
+    screen().write(line);
+    screen().gotoXY(15, screen().whereY());
+    long long records = static_cast<long long>(entry.sizeBytes / RecordKind<Node>::size) - 2;
+    std::string count = std::to_string(std::max(records, -2LL));
+    if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;
+    return twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) + "." +
+           std::to_string(entry.date.year) + " , " + count + say(" records", " tietuetta");
+}
+
+struct ChooserPage {
+    std::vector<platform::DirectoryEntry> files;
+    int first = 0;  // index of the file on the first list row
+    int shown() const { return std::min<int>(filesPerPage, static_cast<int>(files.size()) - first); }
+};
+
+template <typename Node>
+void drawChooser(const ChooserPage& page) {
+    screen().textColor(4);
+    screen().clearScreen();
+    screen().writeLine();
+    if (state().combining)
+        screen().writeLine(say("COMBINING A FILE TO THE RECENT FILE", "LIITETÄÄN TIEDOSTO LIITETÄÄN TÄMÄNHETKISEEN PUUHUN"));
+    screen().writeLine(say("*** file to open ?", "*** mikä tiedosto avataan?"));
+    if (!state().combining) screen().writeLine();
+    screen().textColor(15);
+    for (int i = 0; i < page.shown(); ++i) screen().writeLine(listLine<Node>(page.files[page.first + i]));
+    screen().writeLine();
+    screen().textColor(12);
+    if (shell::isKantelvo()) {
+        screen().writeLine(say("***  CHOOSE A FILE or press ESC to exit ", "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
+    } else {
+        screen().write(say("*** CHOOSE A FILE or press ESC to exit ", "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
+    }
+    if (page.files.size() > static_cast<std::size_t>(filesPerPage)) {
+        screen().gotoXY(45, 2);
+        screen().write(say("PgDn / PgUp: more files", "PgDn / PgUp: lisää tiedostoja"));
+    }
+    screen().textColor(15);
+}
+
+enum class Choice { file, cancel, redraw };
+
+struct ChooserResult {
+    Choice choice = Choice::cancel;
+    std::string name;
+};
+
+std::string typedName(std::uint8_t first) {
+    screen().gotoXY(45, 10);
+    screen().writeChar(first);
+    std::string rest = pc().readLine(29);
+    return std::string(1, static_cast<char>(first)) + rest;
+}
+
+ChooserResult waitForChoice(ChooserPage& page) {
+    int previousRow = -1;
+    for (;;) {
+        int row = shell::mouseY() / 8;
+        if (row != previousRow) {
+            shell::highlightRow(row, 0, 40);
+            if (previousRow >= 0) shell::restoreRow(previousRow, 0, 40);
+            previousRow = row;
+        }
+        bool chosen = shell::leftReleased() || shell::rightReleased();
+        if (!chosen && pc().keyPressed()) {
+            std::uint8_t key = pc().readKey();
+            if (key == 27) return {Choice::cancel, {}};
+            if (key == 13 || key == ' ') chosen = true;
+            if (key >= 'A' && key <= 'z') {
+                std::string name = chooserName(typedName(key), shell::isKantelvo());
+                if (name.empty() || name[0] == ' ') return {Choice::cancel, {}};
+                return {Choice::file, name};
+            }
+            if (key == 0) {
+                std::uint8_t scanCode = pc().readKey();
+                int x = shell::mouseX(), y = shell::mouseY();
+                if (scanCode == platform::scan::up) shell::mouseMoveTo(x, y - 8);
+                if (scanCode == platform::scan::down) shell::mouseMoveTo(x, y + 8);
+                bool more = page.first + filesPerPage < static_cast<int>(page.files.size());
+                if (scanCode == platform::scan::pageDown && more) {
+                    page.first += filesPerPage;
+                    return {Choice::redraw, {}};
+                }
+                if (scanCode == platform::scan::pageUp && page.first > 0) {
+                    page.first -= filesPerPage;
+                    return {Choice::redraw, {}};
+                }
+            }
+        }
+        if (!chosen) continue;
+        shell::chooserClick();
+        int chosenRow = shell::mouseY() / 8 + 1;
+        int index = chosenRow - firstListRow;
+        if (index < 0 || index >= page.shown()) return {Choice::redraw, {}};
+        return {Choice::file, page.files[page.first + index].name};
+    }
+}
+
+template <typename Node>
+std::FILE* openTreeFile(const std::string& name) {
+    auto path = platform::findFile(name);
+    if (!path) return nullptr;
+    std::FILE* file = std::fopen(path->c_str(), "rb");
+    if (!file) return nullptr;
+    // A file without a root is reported like one that cannot be opened.
+    std::fseek(file, 0, SEEK_END);
+    long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    if (size < static_cast<long>(3 * RecordKind<Node>::size)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+void askAboutChangedNotes() {
+    if (!state().editorTextChanged) return;
+    screen().writeLine();
+    screen().write(say("Your editor text may have been changed. Want to look... Y/N ?",
+                       "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
+    std::uint8_t key = pc().readKey();
+    if (key == 0) pc().readKey();
+    if (shell::isYes(key)) shell::runHook(shell::hooks().notesEditor);
+    state().editorTextChanged = false;
+}
+
+template <typename Node>
+void load(std::FILE* file, const std::string& name) {
+    bool kantelvo = shell::isKantelvo();
+    if (!state().combining) {
+        shell::runHook(shell::hooks().discardTree);
+        askAboutChangedNotes();
+    }
+    NodeMaker<Node> makeNode = [] {
+        if constexpr (std::is_same_v<Node, PersonNode>) {
+            return newPersonNode();
+        } else {
+            return newAccountNode();
+        }
+    };
+    LoadLimits limits;
+    if (kantelvo) {
+        limits.reserveBytes = loadReserve;
+        limits.freeBytes = [] { return pc().heap().freeBytes(); };
+    }
+    LoadResult<Node> result = readTreeFile<Node>(file, makeNode, limits);
+    if (state().combining) {
+        links<Node>().graftRoot = result.root;
+    } else {
+        links<Node>().treeRoot = result.root;
+    }
+    screen().textColor(12);
+    screen().clearScreen();
+    std::fclose(file);
+    screen().write(say("FILE OPENED...:", "TIEDOSTO HAETTU...:") + std::to_string(result.records) +
+                   say(" records !", " tietuetta !"));
+    state().noTree = false;
+    state().currentFileName = nameBuffer(name);
+    if (!kantelvo) links<Node>().bookmark = {};
+    if (kantelvo && state().combining) links<Node>().lastViewNode = nullptr;
+    pc().pauseMs(1000);
+}
+
+void warnWhenTooBig() {
+    if (!shell::isKantelvo()) return;
+    screen().clearScreen();
+    if (pc().heap().freeBytes() < tooBigWarningReserve) {
+        screen().writeLine(shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
+        screen().writeLine(shell::text("press ENTER"));
+        pc().readLine();
+    }
+    screen().textColor(14);
+}
+
+}  // namespace
+
+template <typename Node>
+void chooseAndLoad() {
+    std::string kept = state().currentFileName;
+    ChooserPage page;
+    page.files = platform::listFiles(shell::isKantelvo() ? "*.SMP" : "*.mkp");
+    for (;;) {
+        drawChooser<Node>(page);
+        shell::mouseXRange(8, state().screenMaxX);
+        shell::mouseYRange(0, state().screenMaxY);
+        shell::mouseShow();
+        shell::mouseMoveTo(30, shell::isKantelvo() ? 30 : 100);
+        state().currentFileName = std::string(30, ' ');
+        pc().discardKeys();
+        state().lastKey = '?';
+        ChooserResult result = waitForChoice(page);
+        if (result.choice == Choice::redraw) continue;
+        if (result.choice == Choice::cancel) {
+            state().currentFileName = kept;
+            if (shell::isKantelvo()) warnWhenTooBig();
+            return;
+        }
+        std::FILE* file = openTreeFile<Node>(result.name);
+        if (!file) {
+            screen().gotoXY(45, 12);
+            screen().write(say("no such file ! ", "ei löydy!"));
+            pc().pauseMs(1000);
+            continue;
+        }
+        load<Node>(file, result.name);
+        warnWhenTooBig();
+        return;
+    }
+}
+
+template void chooseAndLoad<PersonNode>();
+template void chooseAndLoad<AccountNode>();
+
+}  // namespace tree

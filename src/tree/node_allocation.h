@@ -1,0 +1,14 @@
+#pragma once
+// New nodes come from the node heap, each charged the size of its file record.
+#include "tree/nodes.h"
+
+namespace tree {
+
+// A blank person; nullptr when the heap has no room left for it.
+PersonNode* newPersonNode();
+// A blank account dated today; nullptr when the heap has no room left for it.
+AccountNode* newAccountNode();
+// Makes an existing account blank, dated today.
+void clearAccountNodeToday(AccountNode& node);
+
+}  // namespace tree

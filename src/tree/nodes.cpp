@@ -1,0 +1,171 @@
+#include "tree/nodes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace tree {
+
+namespace {
+
+// Field offsets of the record images.
+namespace personOffset {
+constexpr std::size_t name = 0;
+constexpr std::size_t treeParentName = 30;
+constexpr std::size_t otherParentName = 60;
+constexpr std::size_t spouseName = 90;
+constexpr std::size_t freeText = 120;
+constexpr std::size_t dateOfBirth = 930;
+constexpr std::size_t dateOfDeath = 943;
+constexpr std::size_t parent = 956;
+constexpr std::size_t firstChild = 960;
+constexpr std::size_t nextSibling = 964;
+constexpr std::size_t prevSibling = 968;
+}  // namespace personOffset
+
+namespace accountOffset {
+constexpr std::size_t date = 0;
+constexpr std::size_t receiptNumber = 16;
+constexpr std::size_t title = 18;
+constexpr std::size_t explanation = 48;
+constexpr std::size_t sum = 79;
+constexpr std::size_t parent = 85;
+constexpr std::size_t firstChild = 89;
+constexpr std::size_t nextSibling = 93;
+constexpr std::size_t prevSibling = 97;
+}  // namespace accountOffset
+
+constexpr std::size_t linkSize = 4;
+constexpr std::size_t freeTextLineSize = 1 + FreeTextLine::capacity;
+
+static_assert(personOffset::freeText + freeTextLineCount * freeTextLineSize ==
+              personOffset::dateOfBirth);
+static_assert(personOffset::prevSibling + linkSize == personRecordSize);
+static_assert(accountOffset::prevSibling + linkSize == accountRecordSize);
+
+void writeBytes(std::span<std::uint8_t> record, std::size_t offset,
+                std::span<const std::uint8_t> source) {
+    std::copy(source.begin(), source.end(), record.begin() + offset);
+}
+
+void readBytes(std::span<const std::uint8_t> record, std::size_t offset,
+               std::span<std::uint8_t> target) {
+    std::copy_n(record.begin() + offset, target.size(), target.begin());
+}
+
+template <int Capacity>
+void writeShortString(std::span<std::uint8_t> record, std::size_t offset,
+                      const ShortString<Capacity>& text) {
+    record[offset] = text.length;
+    writeBytes(record, offset + 1, text.bytes);
+}
+
+template <int Capacity>
+void readShortString(std::span<const std::uint8_t> record, std::size_t offset,
+                     ShortString<Capacity>& text) {
+    text.length = record[offset];
+    readBytes(record, offset + 1, text.bytes);
+}
+
+void writeLink(std::span<std::uint8_t> record, std::size_t offset, const void* link) {
+    const std::uint8_t present = link ? 1 : 0;
+    const std::array<std::uint8_t, linkSize> stored{present, 0, 0, 0};
+    writeBytes(record, offset, stored);
+}
+
+bool linkPresent(std::span<const std::uint8_t> record, std::size_t offset) {
+    const auto field = record.subspan(offset, linkSize);
+    return std::any_of(field.begin(), field.end(), [](std::uint8_t byte) { return byte != 0; });
+}
+
+}  // namespace
+
+void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> record) {
+    writeBytes(record, personOffset::name, node.name);
+    writeBytes(record, personOffset::treeParentName, node.treeParentName);
+    writeBytes(record, personOffset::otherParentName, node.otherParentName);
+    writeBytes(record, personOffset::spouseName, node.spouseName);
+    for (std::size_t line = 0; line < freeTextLineCount; ++line)
+        writeShortString(record, personOffset::freeText + line * freeTextLineSize,
+                         node.freeText[line]);
+    writeShortString(record, personOffset::dateOfBirth, node.dateOfBirth);
+    writeShortString(record, personOffset::dateOfDeath, node.dateOfDeath);
+    writeLink(record, personOffset::parent, node.parent);
+    writeLink(record, personOffset::firstChild, node.firstChild);
+    writeLink(record, personOffset::nextSibling, node.nextSibling);
+    writeLink(record, personOffset::prevSibling, node.prevSibling);
+}
+
+void fromRecord(std::span<const std::uint8_t, personRecordSize> record, PersonNode& node,
+                RecordLinks& links) {
+    readBytes(record, personOffset::name, node.name);
+    readBytes(record, personOffset::treeParentName, node.treeParentName);
+    readBytes(record, personOffset::otherParentName, node.otherParentName);
+    readBytes(record, personOffset::spouseName, node.spouseName);
+    for (std::size_t line = 0; line < freeTextLineCount; ++line)
+        readShortString(record, personOffset::freeText + line * freeTextLineSize,
+                        node.freeText[line]);
+    readShortString(record, personOffset::dateOfBirth, node.dateOfBirth);
+    readShortString(record, personOffset::dateOfDeath, node.dateOfDeath);
+    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
+    links.firstChild = linkPresent(record, personOffset::firstChild);
+    links.nextSibling = linkPresent(record, personOffset::nextSibling);
+}
+
+void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record) {
+    writeShortString(record, accountOffset::date, node.date);
+    const auto number = static_cast<std::uint16_t>(node.receiptNumber);
+    record[accountOffset::receiptNumber] = static_cast<std::uint8_t>(number & 0xFF);
+    record[accountOffset::receiptNumber + 1] = static_cast<std::uint8_t>(number >> 8);
+    writeBytes(record, accountOffset::title, node.title);
+    writeShortString(record, accountOffset::explanation, node.explanation);
+    writeBytes(record, accountOffset::sum, node.sum.bytes);
+    writeLink(record, accountOffset::parent, node.parent);
+    writeLink(record, accountOffset::firstChild, node.firstChild);
+    writeLink(record, accountOffset::nextSibling, node.nextSibling);
+    writeLink(record, accountOffset::prevSibling, node.prevSibling);
+}
+
+void fromRecord(std::span<const std::uint8_t, accountRecordSize> record, AccountNode& node,
+                RecordLinks& links) {
+    readShortString(record, accountOffset::date, node.date);
+    const auto number = static_cast<std::uint16_t>(record[accountOffset::receiptNumber] |
+                                                   record[accountOffset::receiptNumber + 1] << 8);
+    node.receiptNumber = static_cast<std::int16_t>(number);
+    readBytes(record, accountOffset::title, node.title);
+    readShortString(record, accountOffset::explanation, node.explanation);
+    readBytes(record, accountOffset::sum, node.sum.bytes);
+    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
+    links.firstChild = linkPresent(record, accountOffset::firstChild);
+    links.nextSibling = linkPresent(record, accountOffset::nextSibling);
+}
+
+void clearPersonNode(PersonNode& node) {
+    node.name = blankNameField();
+    node.treeParentName = blankNameField();
+    node.otherParentName = blankNameField();
+    node.spouseName = blankNameField();
+    for (FreeTextLine& line : node.freeText) line.fillWithBlanks();
+    node.dateOfBirth.fillWithBlanks();
+    node.dateOfDeath.fillWithBlanks();
+    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
+}
+
+void clearAccountNode(AccountNode& node, int dayOfMonth, int month) {
+    // Room for two ints of any size; the date field itself keeps its first 15 characters.
+    std::array<char, 32> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), dayOfMonth).ptr;
+    *end++ = '.';
+    end = std::to_chars(end, text.data() + text.size(), month).ptr;
+    // Blanks under the text too, so that a blank record has the same bytes on every save.
+    node.date.fillWithBlanks();
+    node.date.set(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+
+    node.receiptNumber = incomeAccountMark;
+    node.title = blankNameField();
+    node.explanation.fillWithBlanks();
+    node.sum = Real48{};
+    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
+}
+
+}  // namespace tree

@@ -1,0 +1,81 @@
+#pragma once
+// The node records of the two trees: a person of the family tree and an account or receipt of the
+// account tree. In memory the links are pointers; toRecord and fromRecord convert to and from the
+// fixed byte image that the tree file stores for each node.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "tree/real48.h"
+#include "tree/short_string.h"
+
+namespace tree {
+
+inline constexpr std::size_t personRecordSize = 972;
+inline constexpr std::size_t accountRecordSize = 101;
+
+inline constexpr std::size_t freeTextLineCount = 10;
+using FreeTextLine = ShortString<80>;
+using PersonDate = ShortString<12>;
+
+struct PersonNode {
+    NameField name;             // the key by which persons are found
+    NameField treeParentName;   // the parent through whom the person descends from the root
+    NameField otherParentName;  // free text, not linked
+    NameField spouseName;       // free text, not linked
+    std::array<FreeTextLine, freeTextLineCount> freeText;
+    PersonDate dateOfBirth;  // as typed, no date syntax
+    PersonDate dateOfDeath;  // a first character blank means the person is living
+    PersonNode* parent;
+    PersonNode* firstChild;
+    PersonNode* nextSibling;
+    PersonNode* prevSibling;
+};
+
+// Values of receiptNumber that mark an account rather than a receipt.
+inline constexpr std::int16_t incomeAccountMark = 0;
+inline constexpr std::int16_t expenseAccountMark = -1;
+
+using AccountDate = ShortString<15>;
+using Explanation = ShortString<30>;
+
+struct AccountNode {
+    AccountDate date;  // day "." month, without leading zeros and without a year
+    std::int16_t receiptNumber;
+    NameField title;  // the key by which accounts and receipts are found
+    Explanation explanation;
+    Real48 sum;  // a receipt's amount, or the total of everything below an account
+    AccountNode* parent;
+    AccountNode* firstChild;
+    AccountNode* nextSibling;
+    AccountNode* prevSibling;
+};
+
+// What a record read from a file says about the nodes that follow it. Only presence counts: the
+// stored values were memory addresses of the writing run.
+struct RecordLinks {
+    bool firstChild;   // the next record is this node's first child
+    bool nextSibling;  // this node's next sibling follows once its subtree has ended
+};
+
+// Link fields are written as 1 when the link is present and 0 when it is none, so saving the same
+// tree twice gives the same bytes.
+void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> record);
+void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record);
+
+// Any non-zero stored link counts as present. The node's four pointers are left null: linking the
+// nodes is the loader's work.
+void fromRecord(std::span<const std::uint8_t, personRecordSize> record, PersonNode& node,
+                RecordLinks& links);
+void fromRecord(std::span<const std::uint8_t, accountRecordSize> record, AccountNode& node,
+                RecordLinks& links);
+
+// Blank values: every name field and text field all blanks at full length, no links.
+void clearPersonNode(PersonNode& node);
+
+// The account's date becomes the given day of the month and month, e.g. "5.3" for the 5th of
+// March; receipt number 0 (an income account), blank title and explanation, zero sum, no links.
+void clearAccountNode(AccountNode& node, int dayOfMonth, int month);
+
+}  // namespace tree

@@ -1,0 +1,139 @@
+#include "tree/save_dialog.h"
+
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/program_state.h"
+#include "shell/sounds.h"
+#include "tree/file_names.h"
+#include "tree/node_allocation.h"
+#include "tree/node_names.h"
+#include "tree/notes_file.h"
+#include "tree/tree_file.h"
+
+namespace tree {
+namespace {
+
+using shell::say;
+using shell::state;
+
+platform::Machine& pc() { return platform::machine(); }
+platform::TextConsole& screen() { return pc().console(); }
+
+template <typename Node>
+shell::TreeLinks<Node>& links();
+template <>
+shell::TreeLinks<PersonNode>& links() { return state().persons; }
+template <>
+shell::TreeLinks<AccountNode>& links() { return state().accounts; }
+
+std::string programExtension() { return shell::isKantelvo() ? ".SMP" : ".mkp"; }
+
+// The typed name, normalised; empty when the user gave none.
+std::string askForName() {
+    shell::drawBox(1, 11, 75, 16, 0, 3);
+    screen().gotoXY(3, 13);
+    screen().write(say("type the filename or press ENTER to exit: ",
+                       "MILLÄ TIEDOSTONIMELLÄ TALLENNETAAN? paina ENTER,jos et tallenna: "));
+    std::string typed = pc().readLine(30);
+    if (typed.empty() || typed[0] == ' ') {
+        if (shell::isKantelvo()) shell::emptyNameBeep();
+        return {};
+    }
+    return withExtension(typed, programExtension());
+}
+
+template <typename Node>
+void listProgress(const Node& node) {
+    if (state().speedUp) return;
+    std::string parentName = node.parent ? nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
+    screen().writeLine(nameFieldText(nodeName(node)) + " : " + parentName);
+    pc().pauseMs(50);
+}
+
+template <typename Node>
+Node blankRecord() {
+    Node blank{};
+    if constexpr (std::is_same_v<Node, PersonNode>) {
+        clearPersonNode(blank);
+    } else {
+        clearAccountNodeToday(blank);
+    }
+    return blank;
+}
+
+void reportFailure(std::string_view what) {
+    screen().textColor(12);
+    screen().gotoXY(5, 17);
+    screen().write(std::string(what));
+    shell::warningSound();
+    pc().pauseMs(2500);
+}
+
+// Copies the notes of the previous name to the notes file of the new name.
+void copyNotes(const std::string& previousName, const std::string& targetName) {
+    std::string from = notesFileName(previousName);
+    std::string to = notesFileName(targetName);
+    NotesText& text = notesText();
+    bool fromMemory = shell::isKantelvo() && state().notesLoaded;
+    if (!fromMemory) {
+        auto path = platform::findFile(from);
+        std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+        if (!file) return;
+        text.clear();
+        readNotes(file, text, text.lineCount() - 1);
+        std::fclose(file);
+    }
+    screen().write("+ " + to);
+    pc().pauseMs(1000);
+    int last = text.lastTextLine(79);
+    int count = shell::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
+    if (!writeNotesFile(to, text, count)) {
+        reportFailure(say("the notes were NOT copied ! ", "muistiinpanoja EI kopioitu ! "));
+        return;
+    }
+    state().editorTextChanged = false;
+}
+
+}  // namespace
+
+template <typename Node>
+void saveDialog() {
+    bool kantelvo = shell::isKantelvo();
+    pc().discardKeys();
+    if (!kantelvo) state().currentFileName = nameBuffer(withExtension(state().currentFileName, ".mkp"));
+    std::string previousName = state().currentFileName;
+    std::string target;
+    if (state().saveUnderCurrentName) {
+        target = trimmedName(state().currentFileName);
+    } else {
+        target = askForName();
+        if (target.empty()) return;
+        if (!kantelvo) state().currentFileName = nameBuffer(target);
+    }
+    screen().clearScreen();
+    Node blank = blankRecord<Node>();
+    SaveResult result = writeTreeFile<Node>(target, links<Node>().treeRoot, blank,
+                                            [](const Node& node) { listProgress(node); });
+    if (!result.saved) {
+        state().currentFileName = previousName;
+        reportFailure(say("THE TREE WAS NOT SAVED ! Check the disk and the file name.",
+                          "PUUTA EI TALLENNETTU ! Tarkista levy ja tiedoston nimi."));
+        return;
+    }
+    screen().textColor(4);
+    screen().gotoXY(5, 15);
+    screen().write(say("saved ", "TALLENSIN ") + std::to_string(result.nodesWritten) + say(" records", " tietuetta"));
+    pc().pauseMs(1000);
+    state().treeChanged = false;
+    if (nameBuffer(target) != nameBuffer(previousName) && previousName[0] != ' ') copyNotes(previousName, target);
+    state().currentFileName = nameBuffer(target);
+}
+
+template void saveDialog<PersonNode>();
+template void saveDialog<AccountNode>();
+
+}  // namespace tree

@@ -1,0 +1,87 @@
+#pragma once
+// The two text encodings of node records: fixed 30-byte name fields and length-prefixed short
+// strings. Both hold CP437 bytes and are laid out byte for byte as in the tree file, so they stay
+// trivially copyable aggregates.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tree {
+
+inline constexpr std::uint8_t blank = 0x20;
+
+// A name field has no length byte: the text is padded with blanks to the full width. Equality is
+// the whole-field byte comparison of std::array (case-sensitive, blanks included), which is how
+// names and titles are matched as keys.
+inline constexpr std::size_t nameFieldLength = 30;
+using NameField = std::array<std::uint8_t, nameFieldLength>;
+
+// A name whose first byte is a blank counts as empty, whatever follows.
+inline bool isBlankName(const NameField& name) {
+    return name[0] == blank;
+}
+
+inline NameField blankNameField() {
+    NameField name;
+    name.fill(blank);
+    return name;
+}
+
+// Cuts the text at 30 bytes and pads it with blanks.
+inline NameField toNameField(std::string_view text) {
+    NameField name = blankNameField();
+    const std::size_t count = std::min(text.size(), name.size());
+    std::copy_n(text.begin(), count, name.begin());
+    return name;
+}
+
+// All 30 bytes, padding included.
+inline std::string nameFieldText(const NameField& name) {
+    return std::string(name.begin(), name.end());
+}
+
+// One length byte followed by Capacity bytes, of which the first `length` are the text. The
+// length byte is kept exactly as stored, so a record read from a file is written back unchanged;
+// readers clamp it, since a file may hold any byte there.
+template <int Capacity>
+struct ShortString {
+    static_assert(Capacity > 0 && Capacity <= 255, "a length byte counts at most 255");
+    static constexpr std::size_t capacity = Capacity;
+
+    std::uint8_t length;
+    std::array<std::uint8_t, Capacity> bytes;
+
+    std::size_t textLength() const { return std::min<std::size_t>(length, capacity); }
+
+    std::string text() const { return std::string(bytes.begin(), bytes.begin() + textLength()); }
+
+    // Keeps at most Capacity bytes. Bytes past the new length keep what they held, as when the
+    // record is assigned a shorter text in place; they carry no meaning.
+    void set(std::string_view newText) {
+        const std::size_t count = std::min(newText.size(), capacity);
+        std::copy_n(newText.begin(), count, bytes.begin());
+        length = static_cast<std::uint8_t>(count);
+    }
+
+    // The blank value of record fields: full length, all blanks.
+    void fillWithBlanks() {
+        bytes.fill(blank);
+        length = static_cast<std::uint8_t>(capacity);
+    }
+
+    // Compares the texts only; the bytes past the length are not part of the value.
+    friend bool operator==(const ShortString& left, const ShortString& right) {
+        return left.textLength() == right.textLength() &&
+               std::equal(left.bytes.begin(), left.bytes.begin() + left.textLength(),
+                          right.bytes.begin());
+    }
+};
+
+static_assert(std::is_trivially_copyable_v<ShortString<80>>);
+static_assert(sizeof(ShortString<80>) == 81);
+
+}  // namespace tree

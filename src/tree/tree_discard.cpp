@@ -1,0 +1,17 @@
+#include "tree/tree_discard.h"
+
+#include "platform/machine.h"
+#include "shell/program_state.h"
+
+namespace tree {
+
+void discardTree() {
+    shell::ProgramState& state = shell::state();
+    platform::machine().heap().release(state.treeHeapMark);
+    state.persons.treeRoot = nullptr;
+    state.persons.graftRoot = nullptr;
+    state.accounts.treeRoot = nullptr;
+    state.accounts.graftRoot = nullptr;
+}
+
+}  // namespace tree

@@ -1,0 +1,64 @@
+#pragma once
+// The tree file: two blank leading records, then every node in preorder, each the byte image of
+// its record. A node's stored firstChild says that the next record is its first child; its
+// stored nextSibling that its next sibling follows once its own subtree has ended. Nothing else
+// is stored: no header, no count.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+#include "tree/nodes.h"
+
+namespace tree {
+
+// Record size and byte-image conversion of each node kind.
+template <typename Node>
+struct RecordKind;
+
+template <>
+struct RecordKind<PersonNode> {
+    static constexpr std::size_t size = personRecordSize;
+};
+
+template <>
+struct RecordKind<AccountNode> {
+    static constexpr std::size_t size = accountRecordSize;
+};
+
+struct SaveResult {
+    bool saved = false;             // false: the old file is as it was
+    std::uint64_t nodesWritten = 0;
+};
+
+// Writes the tree through a temporary file that replaces the old one only when complete.
+// `blank` is the record written twice at the start; onNode is called for each node written, in
+// file order (for the progress listing).
+template <typename Node>
+SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node& blank,
+                         const std::function<void(const Node&)>& onNode = {});
+
+// Makes a new node for the loader, or returns nullptr when no memory is left.
+template <typename Node>
+using NodeMaker = std::function<Node*()>;
+
+struct LoadLimits {
+    // Loading stops once the free heap is not above this many bytes (0: no reserve).
+    std::uint64_t reserveBytes = 0;
+    std::function<std::uint64_t()> freeBytes;
+};
+
+template <typename Node>
+struct LoadResult {
+    Node* root = nullptr;       // nullptr: the file held no third record
+    std::uint64_t records = 0;  // records read from the third on
+};
+
+// Reads a tree from an open file positioned at its start: skips the two leading records, reads
+// the root and everything that follows in file order, and links the nodes. A file that ends
+// early, a record that cannot be made, or the reserve ends loading; every link that still
+// promises a record is then cleared, so the nodes read form a valid tree.
+template <typename Node>
+LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits);
+
+}  // namespace tree

@@ -1,0 +1,94 @@
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace platform {
+namespace {
+
+class DosFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/dosfiles-XXXXXX";
+        directory_ = mkdtemp(pattern);
+        previous_ = getcwd(nullptr, 0);
+        ASSERT_EQ(chdir(directory_.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(previous_), 0);
+        free(previous_);
+        std::system(("rm -rf " + directory_).c_str());
+    }
+    static void make(const std::string& name, const std::string& content = "x") {
+        std::ofstream(name) << content;
+    }
+    std::string directory_;
+    char* previous_ = nullptr;
+};
+
+TEST_F(DosFilesTest, PatternsMatchIgnoringCase) {
+    EXPECT_TRUE(matchesPattern("*.SMP", "family.smp"));
+    EXPECT_TRUE(matchesPattern("*.smp", "FAMILY.SMP"));
+    EXPECT_TRUE(matchesPattern("A?.DOC", "ab.doc"));
+    EXPECT_FALSE(matchesPattern("*.SMP", "family.smp.bak"));
+    EXPECT_FALSE(matchesPattern("*.SMP", "familysmp"));
+}
+
+TEST_F(DosFilesTest, ListingsHoldOrdinaryVisibleFilesOnly) {
+    make("family.smp", std::string(2916, 'x'));
+    make("OTHER.SMP");
+    make(".hidden.smp");
+    make("notes.doc");
+    mkdir("folder.smp", 0755);
+    auto entries = listFiles("*.SMP");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "OTHER.SMP");
+    EXPECT_EQ(entries[1].name, "family.smp");
+    EXPECT_EQ(entries[1].sizeBytes, 2916u);
+    EXPECT_GT(entries[1].date.year, 2000);
+}
+
+TEST_F(DosFilesTest, ANameFindsItsFileInAnyCase) {
+    make("family.smp");
+    EXPECT_EQ(findFile("FAMILY.SMP"), "family.smp");
+    EXPECT_EQ(findFile("family.smp"), "family.smp");
+    EXPECT_FALSE(findFile("missing.smp"));
+    EXPECT_EQ(pathForWriting("Family.SMP"), "family.smp");
+    EXPECT_EQ(pathForWriting("NEW.SMP"), "NEW.SMP");
+}
+
+TEST_F(DosFilesTest, AnAtomicWriteReplacesTheFileOnlyWhenCommitted) {
+    make("tree.smp", "old");
+    {
+        AtomicFileWriter writer("TREE.SMP");
+        ASSERT_TRUE(writer.write("new", 3));
+    }  // not committed
+    std::ifstream kept("tree.smp");
+    std::string content((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(content, "old");
+    AtomicFileWriter writer("TREE.SMP");
+    ASSERT_TRUE(writer.write("new", 3));
+    ASSERT_TRUE(writer.commit());
+    std::ifstream replaced("tree.smp");
+    std::string newContent((std::istreambuf_iterator<char>(replaced)), {});
+    EXPECT_EQ(newContent, "new");
+    EXPECT_EQ(listFiles("*").size(), 1u);  // no temporary left behind
+}
+
+TEST_F(DosFilesTest, AnAtomicWriteIntoAReadOnlyDirectoryFailsCleanly) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    make("tree.smp", "old");
+    chmod(".", 0555);
+    AtomicFileWriter writer("tree.smp");
+    EXPECT_FALSE(writer.ok());
+    EXPECT_FALSE(writer.commit());
+    chmod(".", 0755);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Runs one scenario: a whole program run headless with a script, in a fresh directory.
+
+    scenario_runner.py --bin BUILD/bin [--fixtures DIR] [--keep] SCRIPT
+
+The script's own comment lines starting with "#!" say how to run it and what to check:
+
+    #! program: platform_demo          the executable in the bin folder (required)
+    #! args: --no-mouse --adapter CGA  more options after --headless --script SCRIPT
+    #! exit: 99                        the expected exit status (default 0)
+    #! file NAME hex: 00 01 ff         a file made before the run
+    #! file NAME text: line\\r\\n       the same as text (UTF-8 written as code page 437)
+    #! file NAME from: FIXTURE         a copy of a file under the fixtures folder
+    #! check-file NAME hex: ...        after the run: the file holds exactly these bytes
+    #! check-file NAME text: ...       ... exactly this text (read as code page 437)
+    #! check-file NAME contains: ...   ... this text somewhere
+    #! check-file NAME size: N         ... exactly N bytes
+    #! check-missing NAME              ... the file does not exist
+    #! check-stdout-contains TEXT      the standard output holds TEXT
+    #! check-stderr-contains TEXT      the standard error holds TEXT
+
+Several "file" or "check-file" lines of one kind for the same NAME join up, so a text file can
+be written over several lines. Texts take the escapes \\n, \\r, \\t and \\\\. Names are
+relative to the run's directory; a checked name that is not there as written is also looked
+for without regard to case, as the programs match names the DOS way. Dumps written by the
+script with relative paths land in the run's directory too.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT_SECONDS = 120
+
+
+class ScenarioError(Exception):
+    """A directive that cannot be understood: the scenario itself is wrong."""
+
+
+def unescape(text):
+    replacements = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}
+    return re.sub(r"\\(.)", lambda m: replacements.get(m.group(1), m.group(0)), text)
+
+
+def parse_hex(text, line_number):
+    try:
+        return bytes(int(byte, 16) for byte in text.split())
+    except ValueError:
+        raise ScenarioError(f"line {line_number}: not hexadecimal bytes: {text}")
+
+
+def encode_text(text, line_number):
+    try:
+        return unescape(text).encode("cp437")
+    except UnicodeEncodeError as error:
+        raise ScenarioError(f"line {line_number}: code page 437 has no {error.object[error.start]!r}")
+
+
+def safe_name(name, line_number):
+    if not name or os.path.isabs(name) or ".." in name.replace("\\", "/").split("/"):
+        raise ScenarioError(f"line {line_number}: a file name must stay in the run's directory: {name}")
+    return name
+
+
+class Scenario:
+    def __init__(self):
+        self.program = None
+        self.args = []
+        self.exit_status = 0
+        self.files = {}            # name -> bytes to write before the run
+        self.file_kinds = {}       # name -> "hex"/"text"/"from", so kinds are not mixed
+        self.checks = []           # (kind, name, value, line)
+        self.stdout_contains = []
+        self.stderr_contains = []
+
+
+FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|from):\s?(.*)$")
+CHECK_FILE_DIRECTIVE = re.compile(r"^check-file\s+(\S+)\s+(hex|text|contains|size):\s?(.*)$")
+
+
+def read_scenario(script_path, fixtures):
+    scenario = Scenario()
+    joined_checks = {}  # (name, kind) -> index in scenario.checks
+    with open(script_path, encoding="utf-8") as script:
+        lines = script.read().splitlines()
+    for number, line in enumerate(lines, start=1):
+        if not line.startswith("#!"):
+            continue
+        directive = line[2:].strip()
+        if directive.startswith("program:"):
+            scenario.program = directive[len("program:"):].strip()
+        elif directive.startswith("args:"):
+            scenario.args += shlex.split(directive[len("args:"):])
+        elif directive.startswith("exit:"):
+            try:
+                scenario.exit_status = int(directive[len("exit:"):])
+            except ValueError:
+                raise ScenarioError(f"line {number}: the exit status must be a number")
+        elif match := FILE_DIRECTIVE.match(directive):
+            name, kind, value = safe_name(match[1], number), match[2], match[3]
+            if scenario.file_kinds.setdefault(name, kind) != kind:
+                raise ScenarioError(f"line {number}: {name} is already made another way")
+            if kind == "hex":
+                content = parse_hex(value, number)
+            elif kind == "text":
+                content = encode_text(value, number)
+            else:
+                source = os.path.join(fixtures, value.strip())
+                if not os.path.isfile(source):
+                    raise ScenarioError(f"line {number}: no fixture {source}")
+                with open(source, "rb") as fixture:
+                    content = fixture.read()
+            scenario.files[name] = scenario.files.get(name, b"") + content
+        elif match := CHECK_FILE_DIRECTIVE.match(directive):
+            name, kind, value = safe_name(match[1], number), match[2], match[3]
+            if kind == "size":
+                try:
+                    expected = int(value)
+                except ValueError:
+                    raise ScenarioError(f"line {number}: the size must be a number")
+            elif kind == "hex":
+                expected = parse_hex(value, number)
+            else:
+                expected = encode_text(value, number)
+            if kind in ("hex", "text") and (name, kind) in joined_checks:
+                index = joined_checks[(name, kind)]
+                old = scenario.checks[index]
+                scenario.checks[index] = (kind, name, old[2] + expected, old[3])
+            else:
+                joined_checks[(name, kind)] = len(scenario.checks)
+                scenario.checks.append((kind, name, expected, number))
+        elif directive.startswith("check-missing "):
+            name = safe_name(directive[len("check-missing "):].strip(), number)
+            scenario.checks.append(("missing", name, None, number))
+        elif directive.startswith("check-stdout-contains "):
+            scenario.stdout_contains.append(unescape(directive[len("check-stdout-contains "):].strip()))
+        elif directive.startswith("check-stderr-contains "):
+            scenario.stderr_contains.append(unescape(directive[len("check-stderr-contains "):].strip()))
+        else:
+            raise ScenarioError(f"line {number}: unknown directive: {line}")
+    if not scenario.program:
+        raise ScenarioError("no '#! program:' line")
+    return scenario
+
+
+def find_file(folder, name):
+    """The path of NAME in folder: as written, else the one entry that matches without case."""
+    exact = os.path.join(folder, name)
+    if os.path.exists(exact):
+        return exact
+    parent, base = os.path.split(exact)
+    if os.path.isdir(parent):
+        for entry in sorted(os.listdir(parent)):
+            if entry.lower() == base.lower():
+                return os.path.join(parent, entry)
+    return None
+
+
+def show_bytes(content, limit=200):
+    text = content[:limit].decode("cp437")
+    return repr(text) + (f" ... ({len(content)} bytes)" if len(content) > limit else "")
+
+
+def check_files(scenario, folder):
+    failures = []
+    for kind, name, expected, line in scenario.checks:
+        path = find_file(folder, name)
+        where = f"line {line}: {name}"
+        if kind == "missing":
+            if path:
+                failures.append(f"{where} should not exist, but it does")
+            continue
+        if not path or not os.path.isfile(path):
+            failures.append(f"{where} was not written")
+            continue
+        with open(path, "rb") as written:
+            content = written.read()
+        if kind == "size" and len(content) != expected:
+            failures.append(f"{where} has {len(content)} bytes, expected {expected}")
+        elif kind == "hex" and content != expected:
+            failures.append(f"{where} holds {content.hex(' ')}\n    expected {expected.hex(' ')}")
+        elif kind == "text" and content != expected:
+            failures.append(f"{where} holds {show_bytes(content)}\n    expected {show_bytes(expected)}")
+        elif kind == "contains" and expected not in content:
+            failures.append(f"{where} does not contain {show_bytes(expected)}; it holds {show_bytes(content, 2000)}")
+    return failures
+
+
+def tail(text, lines=40):
+    kept = text.splitlines()[-lines:]
+    return "\n".join("    | " + line for line in kept) if kept else "    (nothing)"
+
+
+def run(arguments):
+    script = os.path.abspath(arguments.script)
+    fixtures = arguments.fixtures or os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenarios", "fixtures")
+    try:
+        scenario = read_scenario(script, fixtures)
+    except ScenarioError as error:
+        print(f"{script}: {error}", file=sys.stderr)
+        return 2
+    executable = os.path.join(arguments.bin, scenario.program)
+    if not os.access(executable, os.X_OK):
+        print(f"{script}: the program {executable} is not built", file=sys.stderr)
+        return 2
+
+    folder = tempfile.mkdtemp(prefix="scenario-")
+    try:
+        for name, content in scenario.files.items():
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as made:
+                made.write(content)
+        command = [executable, "--headless", "--script", script] + scenario.args
+        failures = []
+        try:
+            result = subprocess.run(command, cwd=folder, capture_output=True, timeout=TIMEOUT_SECONDS)
+            stdout = result.stdout.decode("utf-8", "replace")
+            stderr = result.stderr.decode("utf-8", "replace")
+            if result.returncode != scenario.exit_status:
+                failures.append(f"the exit status was {result.returncode}, expected {scenario.exit_status}")
+        except subprocess.TimeoutExpired as expired:
+            stdout = (expired.stdout or b"").decode("utf-8", "replace")
+            stderr = (expired.stderr or b"").decode("utf-8", "replace")
+            failures.append(f"the program did not end within {TIMEOUT_SECONDS} s")
+        for text in scenario.stdout_contains:
+            if text not in stdout:
+                failures.append(f"the standard output does not contain {text!r}")
+        for text in scenario.stderr_contains:
+            if text not in stderr:
+                failures.append(f"the standard error does not contain {text!r}")
+        failures += check_files(scenario, folder)
+
+        if not failures:
+            return 0
+        print(f"FAILED: {script}", file=sys.stderr)
+        print("  ran: " + " ".join(shlex.quote(part) for part in command), file=sys.stderr)
+        print(f"  in:  {folder}" + ("" if arguments.keep else " (removed; --keep keeps it)"), file=sys.stderr)
+        for failure in failures:
+            print("  - " + failure, file=sys.stderr)
+        print("  standard output:\n" + tail(stdout), file=sys.stderr)
+        print("  standard error:\n" + tail(stderr), file=sys.stderr)
+        return 1
+    finally:
+        if not arguments.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs one scenario script headless and checks the outcome.")
+    parser.add_argument("--bin", required=True, help="the build's folder of executables")
+    parser.add_argument("--fixtures", help="the folder of fixture files (default: scenarios/fixtures here)")
+    parser.add_argument("--keep", action="store_true", help="keep the run's directory")
+    parser.add_argument("script")
+    return run(parser.parse_args())
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,238 @@
+#include "shell/configuration_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "configuration_fixture.h"
+#include "platform/machine.h"
+#include "shell/program_hooks.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace shell::testing {
+namespace {
+
+// Columns inside the clickable band of the screen; rows of its settings.
+constexpr int valueColumn = 66;
+constexpr int languageRow = 8, speedUpRow = 10, soundRow = 12, nineRow = 14, fiveRow = 16,
+              graphicsRow = 18, exitRow = 20, saveRow = 22;
+
+class ConfigurationScreen : public ShellSandbox {
+  protected:
+    // The program as started over the given settings file.
+    void startWith(const Bytes& settings) {
+        writeBytes("asetuk.set", settings);
+        ASSERT_TRUE(readSettings());
+    }
+    void run() {
+        configurationScreen();
+        EXPECT_TRUE(input.allTaken()) << "the screen was left before all input was taken";
+    }
+    const platform::TextConsole& screenAtClick(std::size_t index) {
+        return input.screensAtClicks().at(index);
+    }
+};
+
+TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
+    Bytes settings = record(0, 1, 8, 8, languageEnglish);
+    startWith(settings);
+    input.click(valueColumn, speedUpRow);
+    input.click(valueColumn, exitRow);
+
+    run();
+
+    EXPECT_TRUE(state().speedUp);
+    EXPECT_EQ(settingsRecord().speedUp, 1);
+    EXPECT_EQ(fileBytes("asetuk.set"), settings);
+    EXPECT_EQ(textAt(screenAtClick(0), 40, speedUpRow, 27), text("SPEED UP                 NO"));
+    EXPECT_EQ(textAt(screenAtClick(1), 65, speedUpRow, 6), "YES   ");
+}
+
+TEST_F(ConfigurationScreen, SaveChangesOverwritesOnlyTheFirstRecord) {
+    Bytes second = record(0, 1, 2, 3, languageEnglish);
+    startWith(record(1, 0, 9, 9, languageFinnish) + second);
+    input.click(valueColumn, speedUpRow);
+    input.click(valueColumn, soundRow);
+    input.click(valueColumn, saveRow);
+
+    run();
+
+    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 2, 3, languageEnglish) + second);
+    EXPECT_TRUE(state().speedUp);
+    EXPECT_FALSE(state().soundEffects);
+}
+
+TEST_F(ConfigurationScreen, LanguageSwitchedOutsideTheScreenIsNotSaved) {
+    startWith(record(0, 1, 8, 8, languageEnglish));
+    state().language = languageFinnish;  // as the FILE menu switches it
+    input.click(valueColumn, saveRow);
+
+    run();
+
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, languageEnglish));
+    EXPECT_EQ(state().language, languageFinnish);
+}
+
+TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
+    struct Case {
+        int row;
+        int ProgramState::*live;
+    };
+    for (Case test : {Case{nineRow, &ProgramState::backgroundNine},
+                      Case{fiveRow, &ProgramState::backgroundFive}}) {
+        SCOPED_TRACE(test.row);
+        start(Program::kantelvo);
+        startWith(record(0, 0, 15, 15, languageEnglish));
+        input.click(valueColumn, test.row);
+        input.click(valueColumn, exitRow);
+        std::size_t first = input.screensAtClicks().size();
+
+        run();
+
+        EXPECT_EQ(state().*test.live, 0);
+        const platform::TextConsole& before = screenAtClick(first);
+        const platform::TextConsole& after = screenAtClick(first + 1);
+        EXPECT_EQ(textAt(before, 65, test.row, 8), text("15   ███"));
+        EXPECT_EQ(before.cellAt(70, test.row).attribute, 0x3F) << "white sample on cyan";
+        EXPECT_EQ(textAt(after, 65, test.row, 8), text("0    ███"));
+        EXPECT_EQ(after.cellAt(70, test.row).attribute, 0x30) << "black sample on cyan";
+    }
+}
+
+TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOnce) {
+    startWith(record(0, 0, 8, 8, languageEnglish));
+    std::vector<int> helpLanguages;
+    hooks().loadHelp = [&] { helpLanguages.push_back(state().language); };
+    input.click(valueColumn, languageRow);
+    input.click(valueColumn, languageRow);
+    input.click(valueColumn, exitRow);
+
+    run();
+
+    EXPECT_EQ(helpLanguages, (std::vector<int>{languageFinnish, languageEnglish}));
+    const platform::TextConsole& finnish = screenAtClick(1);
+    EXPECT_EQ(textAt(finnish, 40, languageRow, 17), text("kieli           ?"));
+    EXPECT_EQ(textAt(finnish, 65, languageRow, 5), text("suomi"));
+    EXPECT_EQ(textAt(finnish, 40, soundRow, 15), text("äänitehosteet ?"));
+    EXPECT_EQ(textAt(finnish, 60, exitRow, 6), text("POISTU"));
+    EXPECT_EQ(textAt(screenAtClick(2), 65, languageRow, 7), text("english"));
+    EXPECT_EQ(settingsRecord().language, languageEnglish);
+}
+
+TEST_F(ConfigurationScreen, LanguageChosenOnTheScreenIsSaved) {
+    startWith(record(0, 0, 8, 8, languageEnglish));
+    input.click(valueColumn, languageRow);
+    input.click(valueColumn, saveRow);
+
+    run();
+
+    EXPECT_EQ(state().language, languageFinnish);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 0, 8, 8, languageFinnish));
+}
+
+// Left of the band a click runs no action, yet a settings row still makes the record live,
+// and EXIT and SAVE CHANGES take the whole row.
+TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRow) {
+    startWith(record(0, 1, 8, 8, languageEnglish));
+    settingsRecord().speedUp = 1;  // differs from the live value
+    input.click(10, speedUpRow);
+    input.click(1, exitRow);
+
+    run();
+
+    EXPECT_EQ(settingsRecord().speedUp, 1) << "not switched";
+    EXPECT_TRUE(state().speedUp) << "copied into the live value";
+}
+
+TEST_F(ConfigurationScreen, ClicksSoundOnlyWhileTheLiveSoundSwitchIsOn) {
+    startWith(record(0, 1, 8, 8, languageEnglish));
+    input.click(valueColumn, soundRow);  // sounds, then turns the sound off
+    input.click(valueColumn, exitRow);   // silent
+
+    run();
+
+    auto& machine = platform::machine();
+    int clickTones = 0;
+    for (const platform::Tone& tone : machine.speaker().tones(machine.clock().nowMs()))
+        if (tone.frequencyHz == 200) ++clickTones;
+    EXPECT_EQ(clickTones, 1);
+}
+
+TEST_F(ConfigurationScreen, SaveThatFailsSaysSoAndLeaves) {
+    std::filesystem::create_directory("asetuk.set");
+    readSettings();
+    input.click(valueColumn, saveRow);
+
+    run();
+
+    bool reported = false;
+    for (const platform::TextConsole& screen : input.screensAtPauses())
+        reported = reported || screen.rowText(24).find("could not be saved") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
+    startWith(record(0, 0, 8, 8, languageEnglish));
+    state().screenMaxX = 319;
+    state().screenMaxY = 199;
+    input.click(valueColumn, graphicsRow);
+    input.type("k9\r1\r");
+    input.click(valueColumn, exitRow);
+
+    run();
+
+    EXPECT_EQ(state().graphDriver, 9);
+    EXPECT_EQ(state().graphMode, 1);
+    auto& graphics = platform::machine().graphics();
+    EXPECT_TRUE(graphics.initialised());
+    EXPECT_EQ(graphics.driverNumber(), 9);
+    EXPECT_EQ(graphics.mode(), 1);
+    EXPECT_EQ(platform::machine().video().display(), platform::DisplayKind::text);
+    EXPECT_EQ(state().screenMaxX, 319) << "the start-up size is kept";
+    EXPECT_EQ(state().screenMaxY, 199);
+    const platform::TextConsole& dialog = screenAtClick(1);
+    EXPECT_EQ(textAt(dialog, 2, 21, 17), "OK, exit by mouse");
+    EXPECT_EQ(textAt(dialog, 60, exitRow, 4), "EXIT");
+    EXPECT_EQ(dialog.cellAt(60, exitRow).attribute, 0x80 | 0x30 | 12)
+        << "blinking light red on the dialog's cyan";
+}
+
+TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
+    startWith(record(0, 0, 8, 8, languageEnglish));
+    state().graphDriver = 1;
+    input.click(valueColumn, graphicsRow);
+    input.type(
+        "k"
+        "vga\r");
+
+    run();
+
+    EXPECT_EQ(state().graphDriver, 0);
+    EXPECT_FALSE(platform::machine().graphics().initialised()) << "graphics left alone";
+
+    input.click(valueColumn, exitRow);
+    run();
+
+    EXPECT_EQ(state().graphDriver, 9) << "detected and stored back";
+    EXPECT_EQ(state().graphMode, 2);
+}
+
+TEST_F(ConfigurationScreen, DecliningTheGraphicsDialogLeavesWithSwitchedValuesUnsaved) {
+    Bytes settings = record(0, 0, 8, 8, languageEnglish);
+    startWith(settings);
+    input.click(valueColumn, speedUpRow);
+    input.click(valueColumn, graphicsRow);
+    input.type("x");
+
+    run();
+
+    EXPECT_TRUE(state().speedUp);
+    EXPECT_EQ(fileBytes("asetuk.set"), settings);
+    EXPECT_FALSE(platform::machine().graphics().initialised());
+}
+
+}  // namespace
+}  // namespace shell::testing
