@@ -8,19 +8,26 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! program: platform_demo          the executable in the bin folder (required)
     #! args: --no-mouse --adapter CGA  more options after --headless --script SCRIPT
     #! exit: 99                        the expected exit status (default 0)
-    #! file NAME hex: 00 01 ff         a file made before the run
-    #! file NAME text: line\\r\\n       the same as text (UTF-8 written as code page 437)
-    #! file NAME from: FIXTURE         a copy of a file under the fixtures folder
+    #! env: NAME=VALUE                 an environment variable for the run
+    #! limit-file-size: BYTES          no file the program writes may grow past BYTES
+    #! file NAME hex: 00 01 ff         a file made before the run, from bytes
+    #! file NAME text: Äiti\\r\\n       ... from text as it is written here (UTF-8)
+    #! file NAME cp437: Äiti\\r\\n      ... from text in code page 437, as the programs store it
+    #! file NAME from: FIXTURE         ... as a copy of a file under the fixtures folder
     #! check-file NAME hex: ...        after the run: the file holds exactly these bytes
-    #! check-file NAME text: ...       ... exactly this text (read as code page 437)
-    #! check-file NAME contains: ...   ... this text somewhere
+    #! check-file NAME text: ...       ... exactly this UTF-8 text (dumps, printer output)
+    #! check-file NAME cp437: ...      ... exactly this text in code page 437 (notes, labels)
+    #! check-file NAME contains: ...   ... this UTF-8 text somewhere
+    #! check-file NAME contains-cp437: ...  ... this text in code page 437 somewhere
     #! check-file NAME size: N         ... exactly N bytes
+    #! check-file NAME same-as: FIXTURE  ... the same bytes as a fixture file
+    #! check-file-contains NAME text: ...  the same as check-file NAME contains: ...
     #! check-missing NAME              ... the file does not exist
     #! check-stdout-contains TEXT      the standard output holds TEXT
     #! check-stderr-contains TEXT      the standard error holds TEXT
 
 Several "file" or "check-file" lines of one kind for the same NAME join up, so a text file can
-be written over several lines. Texts take the escapes \\n, \\r, \\t and \\\\. Names are
+be written over several lines. A text runs to the end of its line, blanks included. Texts take the escapes \\n, \\r, \\t and \\\\. Names are
 relative to the run's directory; a checked name that is not there as written is also looked
 for without regard to case, as the programs match names the DOS way. Dumps written by the
 script with relative paths land in the run's directory too.
@@ -29,8 +36,10 @@ script with relative paths land in the run's directory too.
 import argparse
 import os
 import re
+import resource
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -54,9 +63,9 @@ def parse_hex(text, line_number):
         raise ScenarioError(f"line {line_number}: not hexadecimal bytes: {text}")
 
 
-def encode_text(text, line_number):
+def encode_text(text, line_number, code_page):
     try:
-        return unescape(text).encode("cp437")
+        return unescape(text).encode(code_page)
     except UnicodeEncodeError as error:
         raise ScenarioError(f"line {line_number}: code page 437 has no {error.object[error.start]!r}")
 
@@ -67,6 +76,14 @@ def safe_name(name, line_number):
     return name
 
 
+def read_fixture(fixtures, name, line_number):
+    source = os.path.join(fixtures, name)
+    if not os.path.isfile(source):
+        raise ScenarioError(f"line {line_number}: no fixture {source}")
+    with open(source, "rb") as fixture:
+        return fixture.read()
+
+
 class Scenario:
     def __init__(self):
         self.program = None
@@ -75,12 +92,18 @@ class Scenario:
         self.files = {}            # name -> bytes to write before the run
         self.file_kinds = {}       # name -> "hex"/"text"/"from", so kinds are not mixed
         self.checks = []           # (kind, name, value, line)
+        self.environment = {}
+        self.file_size_limit = None
         self.stdout_contains = []
         self.stderr_contains = []
 
 
-FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|from):\s?(.*)$")
-CHECK_FILE_DIRECTIVE = re.compile(r"^check-file\s+(\S+)\s+(hex|text|contains|size):\s?(.*)$")
+FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|cp437|from):\s?(.*)$")
+CHECK_FILE_DIRECTIVE = re.compile(
+    r"^check-file\s+(\S+)\s+(hex|text|cp437|contains|contains-cp437|size|same-as):\s?(.*)$")
+CHECK_FILE_CONTAINS_DIRECTIVE = re.compile(r"^check-file-contains\s+(\S+)\s+(text|cp437):\s?(.*)$")
+# How the text of each kind becomes bytes.
+CODE_PAGES = {"text": "utf-8", "contains": "utf-8", "cp437": "cp437", "contains-cp437": "cp437"}
 
 
 def read_scenario(script_path, fixtures):
@@ -91,11 +114,22 @@ def read_scenario(script_path, fixtures):
     for number, line in enumerate(lines, start=1):
         if not line.startswith("#!"):
             continue
-        directive = line[2:].strip()
+        # Only the start is trimmed: a text may end in blanks that matter.
+        directive = line[2:].lstrip()
         if directive.startswith("program:"):
             scenario.program = directive[len("program:"):].strip()
         elif directive.startswith("args:"):
             scenario.args += shlex.split(directive[len("args:"):])
+        elif directive.startswith("env:"):
+            name, equals, value = directive[len("env:"):].strip().partition("=")
+            if not name or not equals:
+                raise ScenarioError(f"line {number}: env: needs NAME=VALUE")
+            scenario.environment[name] = value
+        elif directive.startswith("limit-file-size:"):
+            try:
+                scenario.file_size_limit = int(directive[len("limit-file-size:"):])
+            except ValueError:
+                raise ScenarioError(f"line {number}: the file size limit must be a number")
         elif directive.startswith("exit:"):
             try:
                 scenario.exit_status = int(directive[len("exit:"):])
@@ -107,17 +141,16 @@ def read_scenario(script_path, fixtures):
                 raise ScenarioError(f"line {number}: {name} is already made another way")
             if kind == "hex":
                 content = parse_hex(value, number)
-            elif kind == "text":
-                content = encode_text(value, number)
+            elif kind in CODE_PAGES:
+                content = encode_text(value, number, CODE_PAGES[kind])
             else:
-                source = os.path.join(fixtures, value.strip())
-                if not os.path.isfile(source):
-                    raise ScenarioError(f"line {number}: no fixture {source}")
-                with open(source, "rb") as fixture:
-                    content = fixture.read()
+                content = read_fixture(fixtures, value.strip(), number)
             scenario.files[name] = scenario.files.get(name, b"") + content
-        elif match := CHECK_FILE_DIRECTIVE.match(directive):
+        elif (match := CHECK_FILE_DIRECTIVE.match(directive)) or (
+                match := CHECK_FILE_CONTAINS_DIRECTIVE.match(directive)):
             name, kind, value = safe_name(match[1], number), match[2], match[3]
+            if match.re is CHECK_FILE_CONTAINS_DIRECTIVE:
+                kind = "contains" if kind == "text" else "contains-cp437"
             if kind == "size":
                 try:
                     expected = int(value)
@@ -125,9 +158,11 @@ def read_scenario(script_path, fixtures):
                     raise ScenarioError(f"line {number}: the size must be a number")
             elif kind == "hex":
                 expected = parse_hex(value, number)
+            elif kind == "same-as":
+                expected = read_fixture(fixtures, value.strip(), number)
             else:
-                expected = encode_text(value, number)
-            if kind in ("hex", "text") and (name, kind) in joined_checks:
+                expected = encode_text(value, number, CODE_PAGES[kind])
+            if kind in ("hex", "text", "cp437") and (name, kind) in joined_checks:
                 index = joined_checks[(name, kind)]
                 old = scenario.checks[index]
                 scenario.checks[index] = (kind, name, old[2] + expected, old[3])
@@ -138,9 +173,9 @@ def read_scenario(script_path, fixtures):
             name = safe_name(directive[len("check-missing "):].strip(), number)
             scenario.checks.append(("missing", name, None, number))
         elif directive.startswith("check-stdout-contains "):
-            scenario.stdout_contains.append(unescape(directive[len("check-stdout-contains "):].strip()))
+            scenario.stdout_contains.append(unescape(directive[len("check-stdout-contains "):]))
         elif directive.startswith("check-stderr-contains "):
-            scenario.stderr_contains.append(unescape(directive[len("check-stderr-contains "):].strip()))
+            scenario.stderr_contains.append(unescape(directive[len("check-stderr-contains "):]))
         else:
             raise ScenarioError(f"line {number}: unknown directive: {line}")
     if not scenario.program:
@@ -161,8 +196,8 @@ def find_file(folder, name):
     return None
 
 
-def show_bytes(content, limit=200):
-    text = content[:limit].decode("cp437")
+def show_bytes(content, code_page, limit=200):
+    text = content[:limit].decode(code_page, "replace")
     return repr(text) + (f" ... ({len(content)} bytes)" if len(content) > limit else "")
 
 
@@ -182,13 +217,34 @@ def check_files(scenario, folder):
             content = written.read()
         if kind == "size" and len(content) != expected:
             failures.append(f"{where} has {len(content)} bytes, expected {expected}")
+        elif kind == "same-as" and content != expected:
+            differ = next((i for i, (a, b) in enumerate(zip(content, expected)) if a != b),
+                          min(len(content), len(expected)))
+            failures.append(f"{where} differs from its fixture from byte {differ} on"
+                            f" ({len(content)} bytes, the fixture {len(expected)})")
         elif kind == "hex" and content != expected:
             failures.append(f"{where} holds {content.hex(' ')}\n    expected {expected.hex(' ')}")
-        elif kind == "text" and content != expected:
-            failures.append(f"{where} holds {show_bytes(content)}\n    expected {show_bytes(expected)}")
-        elif kind == "contains" and expected not in content:
-            failures.append(f"{where} does not contain {show_bytes(expected)}; it holds {show_bytes(content, 2000)}")
+        elif kind in ("text", "cp437") and content != expected:
+            code_page = CODE_PAGES[kind]
+            failures.append(f"{where} holds {show_bytes(content, code_page)}\n"
+                            f"    expected {show_bytes(expected, code_page)}")
+        elif kind.startswith("contains") and expected not in content:
+            code_page = CODE_PAGES[kind]
+            failures.append(f"{where} does not contain {show_bytes(expected, code_page)};"
+                            f" it holds {show_bytes(content, code_page, 2000)}")
     return failures
+
+
+def limit_file_size(limit):
+    """What the child runs before the program: a cap on file sizes, whose breach makes the
+    write fail (as on a full disk) rather than kill the program."""
+    if limit is None:
+        return None
+
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return apply
 
 
 def tail(text, lines=40):
@@ -219,7 +275,9 @@ def run(arguments):
         command = [executable, "--headless", "--script", script] + scenario.args
         failures = []
         try:
-            result = subprocess.run(command, cwd=folder, capture_output=True, timeout=TIMEOUT_SECONDS)
+            result = subprocess.run(command, cwd=folder, capture_output=True, timeout=TIMEOUT_SECONDS,
+                                    env=dict(os.environ, **scenario.environment),
+                                    preexec_fn=limit_file_size(scenario.file_size_limit))
             stdout = result.stdout.decode("utf-8", "replace")
             stderr = result.stderr.decode("utf-8", "replace")
             if result.returncode != scenario.exit_status:

@@ -13,6 +13,12 @@ void NodeHeap::setCapacity(std::uint64_t capacityBytes) {
     capacity_ = std::max(capacityBytes, charged_);
 }
 
+std::uint64_t NodeHeap::realBytes() const {
+    std::uint64_t total = 0;
+    for (const Chunk& chunk : chunks_) total += chunk.size;
+    return total;
+}
+
 void* NodeHeap::allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment) {
     if (chargedBytes > freeBytes()) return nullptr;
     for (;;) {

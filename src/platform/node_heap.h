@@ -26,6 +26,8 @@ public:
     void setCapacity(std::uint64_t capacityBytes);
     std::uint64_t capacity() const { return capacity_; }
     std::uint64_t freeBytes() const { return capacity_ - charged_; }
+    // The memory the heap really holds from the system, whatever it charges: its chunks.
+    std::uint64_t realBytes() const;
 
     // Storage for `actualBytes`, charged `chargedBytes`; nullptr when the charge does not fit.
     void* allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment);

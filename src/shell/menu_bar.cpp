@@ -71,7 +71,7 @@ void writeMenuRows(const Menu& menu, int index, int colourOverride = -1) {
 
 void fileMenuIntro() {
     screen().textColor(6);
-    walkingFigure(14, 1, 34, 90);
+    walkingFigure(14, 1, 34, 90, true);
     writeAt(35, 14, 6, std::string(1, static_cast<char>(omegaMark)) + " ");
     fanfare();
     fanfare();

@@ -1,7 +1,7 @@
 #include "tree/nodes.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string>
 #include <string_view>
 
 namespace tree {
@@ -152,14 +152,9 @@ void clearPersonNode(PersonNode& node) {
 }
 
 void clearAccountNode(AccountNode& node, int dayOfMonth, int month) {
-    // Room for two ints of any size; the date field itself keeps its first 15 characters.
-    std::array<char, 32> text{};
-    char* end = std::to_chars(text.data(), text.data() + text.size(), dayOfMonth).ptr;
-    *end++ = '.';
-    end = std::to_chars(end, text.data() + text.size(), month).ptr;
     // Blanks under the text too, so that a blank record has the same bytes on every save.
     node.date.fillWithBlanks();
-    node.date.set(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    node.date.set(std::to_string(dayOfMonth) + "." + std::to_string(month));
 
     node.receiptNumber = incomeAccountMark;
     node.title = blankNameField();

@@ -14,8 +14,8 @@ namespace {
 
 using platform::Machine;
 
-constexpr int titleRow = 1, keyRow = 4, typedRow = 5, pointerRow = 7, buttonRow = 8,
-              lineRow = 10, answerRow = 11, soundRow = 13, helpRow = 25;
+constexpr int titleRow = 1, keyRow = 4, typedRow = 5, pointerRow = 7, buttonRow = 8, lineRow = 10,
+              answerRow = 11, soundRow = 13, helpRow = 25;
 constexpr int lightGrey = 7, yellow = 14, white = 15, blue = 1;
 constexpr int beepHz = 440, beepMs = 200;
 
@@ -49,8 +49,9 @@ std::string describeKey(platform::Key key) {
 
 void writePointerRow(Machine& pc, DemoState& state, platform::MouseDriver::Status status) {
     state.shownPointer = status;
-    writeRow(pc, pointerRow, "Pointer: x " + std::to_string(status.x) + ", y " + std::to_string(status.y) +
-                                 ", buttons " + std::to_string(status.buttons));
+    writeRow(pc, pointerRow,
+             "Pointer: x " + std::to_string(status.x) + ", y " + std::to_string(status.y) +
+                 ", buttons " + std::to_string(status.buttons));
 }
 
 void showPointer(Machine& pc, DemoState& state) {
@@ -87,7 +88,8 @@ void drawTextScreen(Machine& pc, DemoState& state) {
     }
     writePointerRow(pc, state, pc.mouse().status());
     state.shownButtonEvent = state.lastButtonEvent;
-    writeRow(pc, buttonRow, "Button: " + (state.lastButtonEvent.empty() ? "none yet" : state.lastButtonEvent));
+    writeRow(pc, buttonRow,
+             "Button: " + (state.lastButtonEvent.empty() ? "none yet" : state.lastButtonEvent));
 }
 
 void readALine(Machine& pc) {
@@ -100,7 +102,8 @@ void beep(Machine& pc) {
     pc.sound(beepHz);
     pc.pauseMs(beepMs);
     pc.noSound();
-    writeRow(pc, soundRow, "Beep: " + std::to_string(beepHz) + " Hz for " + std::to_string(beepMs) + " ms");
+    writeRow(pc, soundRow,
+             "Beep: " + std::to_string(beepHz) + " Hz for " + std::to_string(beepMs) + " ms");
 }
 
 // Colour bars, a frame with diagonals and two lines of text; any key goes back to text.
@@ -136,14 +139,16 @@ void demo() {
     Machine& pc = platform::machine();
     DemoState state;
     if (pc.mouse().reset().present) {
-        pc.mouse().setHandler(0x7E, [&state](std::uint16_t conditions, std::uint16_t, int x, int y) {
-            static constexpr const char* names[] = {"left pressed",   "left released",
-                                                    "right pressed",  "right released",
-                                                    "middle pressed", "middle released"};
-            for (int bit = 0; bit < 6; ++bit)
-                if (conditions & (2 << bit))
-                    state.lastButtonEvent = std::string(names[bit]) + " at " + std::to_string(x) + ", " + std::to_string(y);
-        });
+        pc.mouse().setHandler(
+            0x7E, [&state](std::uint16_t conditions, std::uint16_t, int x, int y) {
+                static constexpr const char* names[] = {"left pressed",   "left released",
+                                                        "right pressed",  "right released",
+                                                        "middle pressed", "middle released"};
+                for (int bit = 0; bit < 6; ++bit)
+                    if (conditions & (2 << bit))
+                        state.lastButtonEvent = std::string(names[bit]) + " at " +
+                                                std::to_string(x) + ", " + std::to_string(y);
+            });
         pc.mouse().show();
     }
     drawTextScreen(pc, state);
@@ -161,10 +166,20 @@ void demo() {
             pc.console().write(state.typed);
         }
         switch (key->character) {
-            case 'L': case 'l': readALine(pc); break;
-            case 'G': case 'g': showGraphics(pc, state); break;
-            case 'B': case 'b': beep(pc); break;
-            default: break;
+            case 'L':
+            case 'l':
+                readALine(pc);
+                break;
+            case 'G':
+            case 'g':
+                showGraphics(pc, state);
+                break;
+            case 'B':
+            case 'b':
+                beep(pc);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -172,5 +187,6 @@ void demo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::runProgram(argc, argv, {"platform_demo", "A tour of the emulated PC", "1"}, demo);
+    return platform::runProgram(argc, argv, {"platform_demo", "A tour of the emulated PC", "1"},
+                                demo);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace platform {
 namespace {
 
@@ -15,7 +14,7 @@ ScriptCommand expectation(const std::string& line) {
 // A text screen with "Name: Anna" on row 2 in yellow on blue, and a graphics screen with one
 // red pixel at (10, 20) that the test shows or not.
 class ScreenChecksTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TextConsole& console = video.text();
         console.gotoXY(3, 2);
@@ -52,7 +51,8 @@ TEST_F(ScreenChecksTest, ExpectationsOnTheTextScreen) {
         {"expect-mode graphics", false},
         {"expect-pixel 0 0 0", false},  // no pixels while text is shown
     };
-    for (const Case& c : cases) EXPECT_EQ(expectationHolds(expectation(c.line), video), c.holds) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(expectationHolds(expectation(c.line), video), c.holds) << c.line;
 }
 
 TEST_F(ScreenChecksTest, ExpectationsOnTheGraphicsScreen) {
@@ -62,14 +62,14 @@ TEST_F(ScreenChecksTest, ExpectationsOnTheGraphicsScreen) {
         bool holds;
     };
     const Case cases[] = {
-        {"expect-pixel 10 20 4", true},   {"expect-pixel 11 20 4", false},
-        {"expect-pixel 11 20 0", true},   {"expect-pixel 640 0 0", false},
-        {"expect-mode graphics", true},   {"expect-mode text", false},
+        {"expect-pixel 10 20 4", true},      {"expect-pixel 11 20 4", false},
+        {"expect-pixel 11 20 0", true},      {"expect-pixel 640 0 0", false},
+        {"expect-mode graphics", true},      {"expect-mode text", false},
         {"expect-text 3 2 \"Name\"", false},  // the cells are still there, but not shown
-        {"expect-contains \"Anna\"", false},
-        {"expect-attr 3 2 30", false},
+        {"expect-contains \"Anna\"", false}, {"expect-attr 3 2 30", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(expectationHolds(expectation(c.line), video), c.holds) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(expectationHolds(expectation(c.line), video), c.holds) << c.line;
 }
 
 TEST_F(ScreenChecksTest, TheReportShowsWhatWasThereInstead) {

@@ -15,7 +15,7 @@ namespace {
 // Runs a program loop on a fresh machine with the headless front end playing a script, the
 // way the launcher does: a RunEnded from anywhere ends the run, then finish() has its say.
 class ScriptPlayerTest : public ::testing::Test {
-protected:
+  protected:
     struct Outcome {
         int status = 0;
         std::string errors;
@@ -52,7 +52,7 @@ protected:
     Machine pc;
 };
 
-TEST_F(ScriptPlayerTest, AKeyComesOnlyAfterThePreviousOneWasTakenAndAtTheVeryNextPoll) {
+TEST_F(ScriptPlayerTest, AKeyComesOnlyAfterThePreviousOneWasTakenAndTheProgramSettled) {
     std::string read;
     int largestBuffer = 0;
     std::vector<int> pollsUntilNextKey;
@@ -77,7 +77,8 @@ TEST_F(ScriptPlayerTest, AKeyComesOnlyAfterThePreviousOneWasTakenAndAtTheVeryNex
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(read, "ab\x1b");
     EXPECT_EQ(largestBuffer, 1);
-    EXPECT_EQ(pollsUntilNextKey, (std::vector<int>{1, 1, 1}));
+    constexpr int settled = 1 + ScriptPlayer::settlePolls;
+    EXPECT_EQ(pollsUntilNextKey, (std::vector<int>{1, settled, settled}));
 }
 
 TEST_F(ScriptPlayerTest, APointerEventIsTakenOnlyByAPointerPoll) {
@@ -120,7 +121,7 @@ TEST_F(ScriptPlayerTest, PointerEventsFollowAtSuccessivePointerPollsAndTheRunEnd
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(xs, (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(pollsAfterLast, 1);
+    EXPECT_EQ(pollsAfterLast, 1 + ScriptPlayer::settlePolls);
 }
 
 TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
@@ -133,7 +134,7 @@ TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_GE(keyAt, deliveredAt + 1000);
-    EXPECT_LE(keyAt, deliveredAt + 1003);
+    EXPECT_LE(keyAt, deliveredAt + 1003 + 2 * ScriptPlayer::settlePolls);
 }
 
 TEST_F(ScriptPlayerTest, AMessageShownOnlyDuringAPauseCounts) {
@@ -156,18 +157,21 @@ TEST_F(ScriptPlayerTest, AMessageShownOnlyDuringAPauseCounts) {
 
 TEST_F(ScriptPlayerTest, AFailedExpectationEndsWithStatus99AndSaysWhatTheScreenHeld) {
     bool secondKeyCame = false;
-    Outcome outcome = play("# greeting\nkey a\nexpect-text 3 2 \"Hello\"\nkey b\n", [&](Machine& machine) {
-        machine.readKey();
-        write(machine, 1, 2, "  Howdy there");
-        secondKeyCame = machine.readKey() == 'b';
-    });
+    Outcome outcome =
+        play("# greeting\nkey a\nexpect-text 3 2 \"Hello\"\nkey b\n", [&](Machine& machine) {
+            machine.readKey();
+            write(machine, 1, 2, "  Howdy there");
+            secondKeyCame = machine.readKey() == 'b';
+        });
     EXPECT_EQ(outcome.status, 99);
     EXPECT_FALSE(secondKeyCame);
     EXPECT_NE(outcome.errors.find("test.script:3: this did not hold: expect-text 3 2 \"Hello\""),
               std::string::npos)
         << outcome.errors;
-    EXPECT_NE(outcome.errors.find("the screen showed there: \"Howdy\""), std::string::npos) << outcome.errors;
-    EXPECT_NE(outcome.errors.find("row 2 was: \"  Howdy there\""), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("the screen showed there: \"Howdy\""), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find("row 2 was: \"  Howdy there\""), std::string::npos)
+        << outcome.errors;
 }
 
 TEST_F(ScriptPlayerTest, TheScreenAtTheDeliveryPollDoesNotCountForTheNewEvent) {
@@ -204,23 +208,31 @@ TEST_F(ScriptPlayerTest, AnEventNobodyTakesEndsTheRunAfterTheStallLimit) {
         const char* message;
     };
     const Case cases[] = {
-        {"polls keys but never reads", [](Machine& machine) { for (;;) machine.keyPressed(); },
+        {"polls keys but never reads",
+         [](Machine& machine) {
+             for (;;) machine.keyPressed();
+         },
          "test.script:1: the program did not take this event: key a"},
-        {"reads one key, then only pauses", [](Machine& machine) {
+        {"reads one key, then only pauses",
+         [](Machine& machine) {
              machine.readKey();
              for (;;) machine.pauseMs(1000);
-         }, "test.script:1: the program took this event but did not poll again: key a"},
-        {"reads the last key, then only pauses", [](Machine& machine) {
+         },
+         "test.script:1: the program took this event but did not poll again: key a"},
+        {"reads the last key, then only pauses",
+         [](Machine& machine) {
              machine.readKey();
              machine.readKey();
              for (;;) machine.pauseMs(1000);
-         }, "test.script:2: the program took this event but did not poll again: key b"},
+         },
+         "test.script:2: the program took this event but did not poll again: key b"},
     };
     for (const Case& c : cases) {
         pc.reset();
         Outcome outcome = play("key a\nkey b\n", c.program);
         EXPECT_EQ(outcome.status, 99) << c.name;
-        EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << c.name << ": " << outcome.errors;
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos)
+            << c.name << ": " << outcome.errors;
         EXPECT_GE(pc.clock().nowMs(), ScriptPlayer::stallLimitMs) << c.name;
         EXPECT_LE(pc.clock().nowMs(), ScriptPlayer::stallLimitMs + 1010) << c.name;
     }
@@ -250,16 +262,19 @@ TEST_F(ScriptPlayerTest, WhenTheProgramEndsByItselfTheLastGroupIsJudged) {
 TEST_F(ScriptPlayerTest, LinesLeftWhenTheProgramEndsAreNamedButKeepItsStatus) {
     Outcome outcome = play("key Esc\nkey a\nexpect-contains \"never\"\n", readUntilEscape);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_NE(outcome.errors.find("test.script:2: the program ended (exit status 0) before this line was played"),
+    EXPECT_NE(outcome.errors.find(
+                  "test.script:2: the program ended (exit status 0) before this line was played"),
               std::string::npos)
         << outcome.errors;
 }
 
 TEST_F(ScriptPlayerTest, DumpsShowTheSettledScreenAndTheTonesSoFar) {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "script_player_dumps";
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "script_player_dumps";
     std::filesystem::create_directories(folder);
     std::string text = (folder / "screen.txt").string(), tones = (folder / "tones.txt").string();
-    std::string script = "key a\ndump-text \"" + text + "\"\ndump-tones \"" + tones + "\"\nkey Esc\n";
+    std::string script =
+        "key a\ndump-text \"" + text + "\"\ndump-tones \"" + tones + "\"\nkey Esc\n";
     Outcome outcome = play(script, [](Machine& machine) {
         machine.readKey();
         write(machine, 1, 1, "\xC9\xCD Hi   ");  // ╔═ Hi
@@ -278,12 +293,14 @@ TEST_F(ScriptPlayerTest, DumpsShowTheSettledScreenAndTheTonesSoFar) {
     std::ifstream toneFile(tones);
     std::stringstream played;
     played << toneFile.rdbuf();
-    // The sounding tone counts with its length so far: the dump is taken at the next poll.
-    EXPECT_EQ(played.str(), "440 1 100\n880 101 1\n");
+    // The sounding tone counts with its length so far: the dump is taken once the program has
+    // settled after the key.
+    EXPECT_EQ(played.str(), "440 1 100\n880 101 " + std::to_string(1 + ScriptPlayer::settlePolls) + "\n");
 }
 
 TEST_F(ScriptPlayerTest, ADumpThatCannotBeWrittenFailsTheRun) {
-    Outcome outcome = play("key a\ndump-text /nonexistent-folder/screen.txt\nkey Esc\n", readUntilEscape);
+    Outcome outcome =
+        play("key a\ndump-text /nonexistent-folder/screen.txt\nkey Esc\n", readUntilEscape);
     EXPECT_EQ(outcome.status, 99);
     EXPECT_NE(outcome.errors.find("test.script:2: cannot write /nonexistent-folder/screen.txt"),
               std::string::npos)

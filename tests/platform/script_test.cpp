@@ -25,15 +25,15 @@ TEST(ScriptKeys, EveryKeyNameGivesWhatAPcKeyboardGives) {
         int character, scanCode;
     };
     const Case cases[] = {
-        {"Enter", 13, 28}, {"Esc", 27, 1},    {"Space", 32, 57}, {"Backspace", 8, 14},
-        {"Tab", 9, 15},    {"Up", 0, 72},     {"Down", 0, 80},   {"Left", 0, 75},
-        {"Right", 0, 77},  {"Home", 0, 71},   {"End", 0, 79},    {"PgUp", 0, 73},
-        {"PgDn", 0, 81},   {"Ins", 0, 82},    {"Del", 0, 83},    {"F1", 0, 59},
-        {"F5", 0, 63},     {"F10", 0, 68},    {"Shift+F5", 0, 88}, {"Ctrl+C", 3, 46},
-        {"enter", 13, 28}, {"a", 'a', 30},    {"A", 'A', 30},    {"z", 'z', 44},
-        {"q", 'q', 16},    {"m", 'm', 50},    {"1", '1', 2},     {"0", '0', 11},
-        {"!", '!', 2},     {"-", '-', 12},    {"/", '/', 53},    {"?", '?', 53},
-        {"\"#\"", '#', 4}, {"\" \"", ' ', 57}, {"ä", 0x84, 0},    {"═", 0xCD, 0},
+        {"Enter", 13, 28}, {"Esc", 27, 1},     {"Space", 32, 57},   {"Backspace", 8, 14},
+        {"Tab", 9, 15},    {"Up", 0, 72},      {"Down", 0, 80},     {"Left", 0, 75},
+        {"Right", 0, 77},  {"Home", 0, 71},    {"End", 0, 79},      {"PgUp", 0, 73},
+        {"PgDn", 0, 81},   {"Ins", 0, 82},     {"Del", 0, 83},      {"F1", 0, 59},
+        {"F5", 0, 63},     {"F10", 0, 68},     {"Shift+F5", 0, 88}, {"Ctrl+C", 3, 46},
+        {"enter", 13, 28}, {"a", 'a', 30},     {"A", 'A', 30},      {"z", 'z', 44},
+        {"q", 'q', 16},    {"m", 'm', 50},     {"1", '1', 2},       {"0", '0', 11},
+        {"!", '!', 2},     {"-", '-', 12},     {"/", '/', 53},      {"?", '?', 53},
+        {"\"#\"", '#', 4}, {"\" \"", ' ', 57}, {"ä", 0x84, 0},      {"═", 0xCD, 0},
     };
     for (const Case& c : cases) {
         ScriptCommand command = only(std::string("key ") + c.name);
@@ -147,7 +147,9 @@ TEST(ScriptStrings, QuotesEscapesCommentsAndCodePage) {
         {R"(expect-contains "a\\b")", "a\\b"},
         {R"(expect-contains "C:\DOS")", "C:\\DOS"},  // other backslashes are text
         {R"(expect-contains "# not a comment" # a comment)", "# not a comment"},
-        {R"(expect-contains "Äiti ═╗")", "\x8E" "iti \xCD\xBB"},
+        {R"(expect-contains "Äiti ═╗")",
+         "\x8E"
+         "iti \xCD\xBB"},
         {"expect-contains \"crlf\"\r", "crlf"},
     };
     for (const Case& c : cases) EXPECT_EQ(only(c.line).text, c.text) << c.line;
@@ -197,15 +199,19 @@ TEST(ScriptErrors, EachWrongLineIsNamedWithItsFileAndNumber) {
     for (const Case& c : cases) {
         ParsedScript result = parseScript(std::string("key a\n") + c.line + "\n", "dir/t.script");
         EXPECT_FALSE(result.script) << c.line;
-        EXPECT_TRUE(result.error.starts_with("dir/t.script:2: ")) << c.line << " gave: " << result.error;
-        EXPECT_NE(result.error.find(c.message), std::string::npos) << c.line << " gave: " << result.error;
+        EXPECT_TRUE(result.error.starts_with("dir/t.script:2: "))
+            << c.line << " gave: " << result.error;
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << c.line << " gave: " << result.error;
     }
 }
 
 TEST(ScriptErrors, EveryWrongLineIsReported) {
     ParsedScript result = parseScript("key a\njump\nkey a\nwait x\n", "t.script");
     EXPECT_FALSE(result.script);
-    EXPECT_EQ(result.error, "t.script:2: unknown command jump\nt.script:4: MS must be a whole number from 0 to 100000000, not x");
+    EXPECT_EQ(result.error,
+              "t.script:2: unknown command jump\nt.script:4: MS must be a whole number from 0 to "
+              "100000000, not x");
 }
 
 TEST(ScriptFiles, AFileIsReadAndAMissingOneIsReported) {

@@ -61,7 +61,8 @@ TEST(TextConsole, ScrollRectangleMovesOnlyInsideIt) {
     EXPECT_EQ(screen.cellAt(3, 4).attribute, 0x1F);
     screen.scrollDown(3, 2, 5, 4, 0x07);
     EXPECT_EQ(screen.rowText(2).substr(0, 10), "22   22222");
-    EXPECT_EQ(screen.rowText(3).substr(0, 10), "3333322222");
+    EXPECT_EQ(screen.rowText(3).substr(0, 10), "3333333333");
+    EXPECT_EQ(screen.rowText(4).substr(0, 10), "4444444444");
 }
 
 TEST(TextConsole, NumbersAndTextAreRightAlignedInTheirWidth) {

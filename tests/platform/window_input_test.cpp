@@ -1,8 +1,7 @@
 #include "platform/sdl/window_input.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -30,7 +29,8 @@ class WindowInputTest : public ::testing::Test {
 
     std::vector<std::pair<int, int>> keysInBuffer() {
         std::vector<std::pair<int, int>> keys;
-        while (auto key = machine.keyboard().pop()) keys.emplace_back(key->character, key->scanCode);
+        while (auto key = machine.keyboard().pop())
+            keys.emplace_back(key->character, key->scanCode);
         return keys;
     }
 
@@ -99,7 +99,8 @@ TEST_F(WindowInputTest, EveryKeyReachesTheBufferOnce) {
         {"keypad 8 read as Up while SDL still thinks Num Lock is off; its text is the same key",
          {down(SDLK_KP_8, SDL_SCANCODE_KP_8), text("8"), up(SDLK_KP_8, SDL_SCANCODE_KP_8)},
          {{0, 72}}},
-        {"keypad 8 with Num Lock", {down(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), text("8")},
+        {"keypad 8 with Num Lock",
+         {down(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), text("8")},
          {{'8', 72}}},
         {"Ctrl+C", {down(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL)}, {{3, 46}}},
         {"text of an input method after a released key is new text",
@@ -116,11 +117,11 @@ TEST_F(WindowInputTest, EveryKeyReachesTheBufferOnce) {
         // Each case starts as if its keys were the first: leave no key held down.
         feed({up(SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN)});
     }
-    presenter->toggleFullScreen();  // back from the Alt+Enter case
 }
 
 TEST_F(WindowInputTest, AFullBufferDropsFurtherKeys) {
-    for (int i = 0; i < 20; ++i) feed({down(SDLK_x, SDL_SCANCODE_X), text("x"), up(SDLK_x, SDL_SCANCODE_X)});
+    for (int i = 0; i < 20; ++i)
+        feed({down(SDLK_x, SDL_SCANCODE_X), text("x"), up(SDLK_x, SDL_SCANCODE_X)});
     EXPECT_EQ(machine.keyboard().size(), KeyboardBuffer::capacity);
 }
 
@@ -152,7 +153,8 @@ TEST_F(WindowInputTest, PointerPositionsGoThroughThePlacementOfTheShownScreen) {
     EXPECT_EQ(driver.status().buttons, 1);
     EXPECT_EQ(driver.status().x, 8) << "a press moves the pointer to where it happened";
     EXPECT_EQ(driver.status().y, 0) << "the border above the text is its top row";
-    feed({mouse(SDL_MOUSEBUTTONUP, 8, 5, SDL_BUTTON_LEFT), mouse(SDL_MOUSEBUTTONDOWN, 8, 5, SDL_BUTTON_RIGHT)});
+    feed({mouse(SDL_MOUSEBUTTONUP, 8, 5, SDL_BUTTON_LEFT),
+          mouse(SDL_MOUSEBUTTONDOWN, 8, 5, SDL_BUTTON_RIGHT)});
     EXPECT_EQ(driver.status().buttons, 2);
 
     // 320 x 200 graphics: doubled both ways, and the driver counts x to 639.

@@ -7,12 +7,12 @@
 namespace demo {
 
 struct FamilyPerson {
-    std::string_view name;         // upper case, as the name input stores it
-    std::string_view treeParent;   // the name of an earlier person; free text for the root
-    std::string_view otherParent;  // free text
-    std::string_view spouse;       // free text
-    std::string_view born;         // as typed
-    std::string_view died;         // empty for a living person
+    std::string_view name;               // upper case, as the name input stores it
+    std::string_view treeParent;         // the name of an earlier person; free text for the root
+    std::string_view otherParent;        // free text
+    std::string_view spouse;             // free text
+    std::string_view born;               // as typed
+    std::string_view died;               // empty for a living person
     std::vector<std::string_view> text;  // at most ten lines
 };
 

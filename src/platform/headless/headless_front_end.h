@@ -11,7 +11,7 @@
 namespace platform {
 
 class HeadlessFrontEnd : public FrontEnd {
-public:
+  public:
     explicit HeadlessFrontEnd(Script script, std::ostream& errors = std::cerr)
         : player_(std::move(script), errors, ScriptPlayer::AtEnd::endRun) {}
 
@@ -19,7 +19,7 @@ public:
     void pause(Machine& machine, std::uint64_t ms) override;
     int finish(Machine& machine, int exitStatus) override;
 
-private:
+  private:
     ScriptPlayer player_;
 };
 

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-bool textShown(const Video& video) { return video.display() == DisplayKind::text; }
+bool textShown(const Video& video) {
+    return video.display() == DisplayKind::text;
+}
 
 std::string quotedUtf8(std::string_view cp437) {
     std::string utf8 = "\"";
@@ -40,12 +42,14 @@ bool expectationHolds(const ScriptCommand& expectation, const Video& video) {
     const TextConsole& console = video.text();
     switch (expectation.kind) {
         case CommandKind::expectText:
-            return textShown(video) && textAt(console, expectation.column, expectation.row, expectation.text);
+            return textShown(video) &&
+                   textAt(console, expectation.column, expectation.row, expectation.text);
         case CommandKind::expectContains:
             return textShown(video) && textAnywhere(console, expectation.text);
         case CommandKind::expectAttr:
             return textShown(video) && expectation.row <= console.rows() &&
-                   console.cellAt(expectation.column, expectation.row).attribute == expectation.value;
+                   console.cellAt(expectation.column, expectation.row).attribute ==
+                       expectation.value;
         case CommandKind::expectPixel: {
             const Framebuffer& frame = video.frame();
             int x = expectation.position->x, y = expectation.position->y;
@@ -70,17 +74,20 @@ std::string describeScreenFor(const ScriptCommand& expectation, const Video& vid
             if (row > console.rows())
                 return "the text screen has " + std::to_string(console.rows()) + " rows\n";
             std::string cells = console.rowText(row);
-            return "expected from column " + std::to_string(column) + ": " + quotedUtf8(expectation.text) +
-                   "\nthe screen showed there: " +
-                   quotedUtf8(cells.substr(static_cast<std::size_t>(column - 1), expectation.text.size())) +
+            return "expected from column " + std::to_string(column) + ": " +
+                   quotedUtf8(expectation.text) + "\nthe screen showed there: " +
+                   quotedUtf8(cells.substr(static_cast<std::size_t>(column - 1),
+                                           expectation.text.size())) +
                    "\nrow " + std::to_string(row) + " was: \"" + rowAsUtf8(console, row) + "\"\n";
         }
         case CommandKind::expectContains: {
-            std::string report = "expected somewhere on the screen: " + quotedUtf8(expectation.text) +
-                                 "\nthe text screen was:\n";
+            std::string report =
+                "expected somewhere on the screen: " + quotedUtf8(expectation.text) +
+                "\nthe text screen was:\n";
             for (int row = 1; row <= console.rows(); ++row) {
                 std::string number = std::to_string(row);
-                report += std::string(3 - number.size(), ' ') + number + "|" + rowAsUtf8(console, row) + "\n";
+                report += std::string(3 - number.size(), ' ') + number + "|" +
+                          rowAsUtf8(console, row) + "\n";
             }
             return report;
         }
@@ -97,8 +104,8 @@ std::string describeScreenFor(const ScriptCommand& expectation, const Video& vid
             const Framebuffer& frame = video.frame();
             int x = expectation.position->x, y = expectation.position->y;
             if (!frame.contains(x, y)) return shownKind(video) + "; the pixel lies outside it\n";
-            return "expected colour " + std::to_string(expectation.value) + ", the pixel had colour " +
-                   std::to_string(frame.at(x, y)) + "\n";
+            return "expected colour " + std::to_string(expectation.value) +
+                   ", the pixel had colour " + std::to_string(frame.at(x, y)) + "\n";
         }
         case CommandKind::expectMode:
             return shownKind(video) + "\n";

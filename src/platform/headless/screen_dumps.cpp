@@ -31,7 +31,8 @@ std::string takeDump(const ScriptCommand& dump, Machine& machine) {
         case CommandKind::dumpText:
             return writeFile(dump.path, screenAsUtf8(machine.console()));
         case CommandKind::dumpTones:
-            return writeFile(dump.path, tonesAsText(machine.speaker().tones(machine.clock().nowMs())));
+            return writeFile(dump.path,
+                             tonesAsText(machine.speaker().tones(machine.clock().nowMs())));
         case CommandKind::dumpPng:
             // Blinking text in its visible phase, so the same run always gives the same picture.
             if (!writePng(renderScreen(machine.video(), machine.mouse(), true), dump.path))

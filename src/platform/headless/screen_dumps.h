@@ -4,8 +4,8 @@
 // went wrong.
 #include <string>
 
-#include "platform/machine.h"
 #include "platform/headless/script.h"
+#include "platform/machine.h"
 
 namespace platform {
 

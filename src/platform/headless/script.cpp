@@ -28,14 +28,14 @@ std::optional<long long> wholeNumber(std::string_view text, long long lowest, lo
 // Parses the tokens of one line into commands; on a mistake it returns none and keeps the
 // reason in error().
 class LineParser {
-public:
+  public:
     LineParser(std::vector<ScriptToken> tokens, int line, std::string source)
         : tokens_(std::move(tokens)), line_(line), source_(std::move(source)) {}
 
     Commands parse();
     const std::string& error() const { return error_; }
 
-private:
+  private:
     ScriptCommand command(CommandKind kind) const {
         ScriptCommand made;
         made.kind = kind;
@@ -67,8 +67,8 @@ private:
     std::string error_;
 };
 
-std::optional<long long> LineParser::number(std::size_t index, long long lowest,
-                                            long long highest, std::string_view what) {
+std::optional<long long> LineParser::number(std::size_t index, long long lowest, long long highest,
+                                            std::string_view what) {
     const ScriptToken& token = argument(index);
     auto value = token.quoted ? std::nullopt : wholeNumber(token.text, lowest, highest);
     if (!value)
@@ -117,9 +117,10 @@ Commands LineParser::keys() {
     long long repeat = 1;
     if (count() == 2) {
         const ScriptToken& times = argument(1);
-        auto parsed = times.quoted || !times.text.starts_with('x')
-                          ? std::nullopt
-                          : wholeNumber(std::string_view(times.text).substr(1), 1, maximumKeyRepeat);
+        auto parsed =
+            times.quoted || !times.text.starts_with('x')
+                ? std::nullopt
+                : wholeNumber(std::string_view(times.text).substr(1), 1, maximumKeyRepeat);
         if (!parsed)
             return rejected("the repeat count is written xN with N from 1 to " +
                             std::to_string(maximumKeyRepeat) + ", not " + times.text);
@@ -147,7 +148,9 @@ Commands LineParser::pointer(CommandKind kind, MouseButton button, bool takesBut
     std::size_t at = 0;
     if (takesButtonWord && count() >= 1 && !argument(0).quoted) {
         static constexpr std::pair<std::string_view, MouseButton> buttons[] = {
-            {"left", MouseButton::left}, {"right", MouseButton::right}, {"middle", MouseButton::middle}};
+            {"left", MouseButton::left},
+            {"right", MouseButton::right},
+            {"middle", MouseButton::middle}};
         for (const auto& [word, named] : buttons) {
             if (argument(0).text == word) {
                 button = named;
@@ -161,7 +164,8 @@ Commands LineParser::pointer(CommandKind kind, MouseButton button, bool takesBut
         made.position = position(at, -largestCoordinate);
         if (!made.position) return {};
     } else if (count() != at) {
-        return rejected("usage: " + name() + (takesButtonWord ? " [left|right|middle]" : "") + " [X Y]");
+        return rejected("usage: " + name() + (takesButtonWord ? " [left|right|middle]" : "") +
+                        " [X Y]");
     }
     return {made};
 }
@@ -198,7 +202,8 @@ Commands LineParser::single() {
             made.position = position(0, -largestCoordinate);
             break;
         case CommandKind::wait:
-            if (auto ms = number(0, 0, 100000000, "MS")) made.waitMs = static_cast<std::uint64_t>(*ms);
+            if (auto ms = number(0, 0, 100000000, "MS"))
+                made.waitMs = static_cast<std::uint64_t>(*ms);
             break;
         case CommandKind::expectText:
         case CommandKind::expectAttr: {
@@ -208,7 +213,8 @@ Commands LineParser::single() {
             made.column = static_cast<int>(*column);
             made.row = static_cast<int>(*row);
             if (form->kind == CommandKind::expectAttr) {
-                if (auto attribute = number(2, 0, 255, "ATTR")) made.value = static_cast<int>(*attribute);
+                if (auto attribute = number(2, 0, 255, "ATTR"))
+                    made.value = static_cast<int>(*attribute);
             } else if (auto text = cp437String(2, "TEXT")) {
                 if (made.column + static_cast<int>(text->size()) - 1 > TextConsole::columns)
                     return rejected("TEXT runs past column 80");
@@ -222,7 +228,8 @@ Commands LineParser::single() {
         case CommandKind::expectPixel:
             made.position = position(0, 0);
             if (made.position) {
-                if (auto colour = number(2, 0, 255, "COLOUR")) made.value = static_cast<int>(*colour);
+                if (auto colour = number(2, 0, 255, "COLOUR"))
+                    made.value = static_cast<int>(*colour);
             }
             break;
         case CommandKind::expectMode: {
@@ -279,10 +286,12 @@ ParsedScript parseScript(std::string_view text, const std::string& fileName) {
         if (error.empty() && !tokenized.tokens.empty()) {
             LineParser parser(std::move(tokenized.tokens), lineNumber,
                               trimmed(line.substr(0, tokenized.commandLength)));
-            for (ScriptCommand& command : parser.parse()) script.commands.push_back(std::move(command));
+            for (ScriptCommand& command : parser.parse())
+                script.commands.push_back(std::move(command));
             error = parser.error();
         }
-        if (!error.empty()) errors += fileName + ":" + std::to_string(lineNumber) + ": " + error + "\n";
+        if (!error.empty())
+            errors += fileName + ":" + std::to_string(lineNumber) + ": " + error + "\n";
     }
     if (!errors.empty()) {
         errors.pop_back();

@@ -19,7 +19,7 @@ enum class CommandKind {
     // events: delivered one at a time
     key,
     move,
-    click,    // press and release of `button`, after a move when a position is given
+    click,  // press and release of `button`, after a move when a position is given
     press,
     release,
     wait,
@@ -43,19 +43,23 @@ struct ScriptCommand {
     int line = 0;
     std::string source;  // the line as written, without its comment
 
-    Key key{};                               // key
-    MouseButton button = MouseButton::left;  // click, press, release
-    std::optional<PointerPosition> position; // move; click, press, release when given; pixel
-    std::uint64_t waitMs = 0;                // wait
-    int column = 0, row = 0;                 // expect-text, expect-attr (1-based)
-    std::string text;                        // expect-text, expect-contains (CP437)
-    int value = 0;                           // expect-attr: attribute; expect-pixel: colour
-    DisplayKind display = DisplayKind::text; // expect-mode
-    std::string path;                        // dump-* (as written)
+    Key key{};                                // key
+    MouseButton button = MouseButton::left;   // click, press, release
+    std::optional<PointerPosition> position;  // move; click, press, release when given; pixel
+    std::uint64_t waitMs = 0;                 // wait
+    int column = 0, row = 0;                  // expect-text, expect-attr (1-based)
+    std::string text;                         // expect-text, expect-contains (CP437)
+    int value = 0;                            // expect-attr: attribute; expect-pixel: colour
+    DisplayKind display = DisplayKind::text;  // expect-mode
+    std::string path;                         // dump-* (as written)
 
     bool isEvent() const { return kind <= CommandKind::wait; }
-    bool isPointerEvent() const { return kind >= CommandKind::move && kind <= CommandKind::release; }
-    bool isExpectation() const { return kind >= CommandKind::expectText && kind <= CommandKind::expectMode; }
+    bool isPointerEvent() const {
+        return kind >= CommandKind::move && kind <= CommandKind::release;
+    }
+    bool isExpectation() const {
+        return kind >= CommandKind::expectText && kind <= CommandKind::expectMode;
+    }
     bool isDump() const { return kind >= CommandKind::dumpText; }
 };
 

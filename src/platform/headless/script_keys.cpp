@@ -13,19 +13,19 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 27> namedKeys = {{
-    {"enter", {13, scan::enter}},      {"esc", {27, scan::escape}},
-    {"space", {32, scan::space}},      {"backspace", {8, scan::backspace}},
-    {"tab", {9, scan::tab}},           {"up", {0, scan::up}},
-    {"down", {0, scan::down}},         {"left", {0, scan::left}},
-    {"right", {0, scan::right}},       {"home", {0, scan::home}},
-    {"end", {0, scan::end}},           {"pgup", {0, scan::pageUp}},
-    {"pgdn", {0, scan::pageDown}},     {"ins", {0, scan::insert}},
-    {"del", {0, scan::del}},           {"f1", {0, scan::f1}},
-    {"f2", {0, scan::f2}},             {"f3", {0, scan::f3}},
-    {"f4", {0, scan::f4}},             {"f5", {0, scan::f5}},
-    {"f6", {0, scan::f6}},             {"f7", {0, scan::f7}},
-    {"f8", {0, scan::f8}},             {"f9", {0, scan::f9}},
-    {"f10", {0, scan::f10}},           {"shift+f5", {0, scan::shiftF5}},
+    {"enter", {13, scan::enter}},  {"esc", {27, scan::escape}},
+    {"space", {32, scan::space}},  {"backspace", {8, scan::backspace}},
+    {"tab", {9, scan::tab}},       {"up", {0, scan::up}},
+    {"down", {0, scan::down}},     {"left", {0, scan::left}},
+    {"right", {0, scan::right}},   {"home", {0, scan::home}},
+    {"end", {0, scan::end}},       {"pgup", {0, scan::pageUp}},
+    {"pgdn", {0, scan::pageDown}}, {"ins", {0, scan::insert}},
+    {"del", {0, scan::del}},       {"f1", {0, scan::f1}},
+    {"f2", {0, scan::f2}},         {"f3", {0, scan::f3}},
+    {"f4", {0, scan::f4}},         {"f5", {0, scan::f5}},
+    {"f6", {0, scan::f6}},         {"f7", {0, scan::f7}},
+    {"f8", {0, scan::f8}},         {"f9", {0, scan::f9}},
+    {"f10", {0, scan::f10}},       {"shift+f5", {0, scan::shiftF5}},
     {"ctrl+c", {3, 46}},
 }};
 
@@ -57,11 +57,16 @@ std::optional<Key> namedKey(std::string_view name) {
 
 Key keyOfCharacter(std::uint8_t character) {
     switch (character) {
-        case 13: return {13, scan::enter};
-        case 27: return {27, scan::escape};
-        case 8: return {8, scan::backspace};
-        case 9: return {9, scan::tab};
-        default: break;
+        case 13:
+            return {13, scan::enter};
+        case 27:
+            return {27, scan::escape};
+        case 8:
+            return {8, scan::backspace};
+        case 9:
+            return {9, scan::tab};
+        default:
+            break;
     }
     for (const KeyRow& row : keyRows) {
         for (std::size_t i = 0; i < row.unshifted.size(); ++i) {

@@ -41,13 +41,15 @@ void ScriptPlayer::gatherGroup() {
     }
 }
 
-void ScriptPlayer::yield(Machine& machine) {
+void ScriptPlayer::yield(Machine& machine, bool atPoll) {
     std::uint64_t now = machine.clock().nowMs();
     if (!firstYieldMs_) firstYieldMs_ = now;
     for (PendingExpectation& check : checks_)
         if (!check.held) check.held = expectationHolds(*check.command, machine.video());
 
-    std::uint64_t since = inFlight_ ? deliveredAtMs_ : *firstYieldMs_;
+    // A poll with nothing in flight goes on to settle and deliver: the program has not stalled.
+    if (!inFlight_ && atPoll) return;
+    std::uint64_t since = inFlight_ ? deliveredAtMs_ : std::max(*firstYieldMs_, takenAtMs_);
     std::uint64_t allowed = stallLimitMs + (inFlight_ ? inFlight_->waitMs : 0);
     if (now - since > allowed) reportStall(machine);
 }
@@ -56,8 +58,8 @@ void ScriptPlayer::reportStall(Machine& machine) {
     const ScriptCommand* event = inFlight_;
     if (!event && next_ < script_.commands.size()) event = &script_.commands[next_];
     if (inFlight_ && taken(machine))
-        errors_ << where(*event) << "the program took this event but did not poll again: "
-                << event->source << "\n";
+        errors_ << where(*event)
+                << "the program took this event but did not poll again: " << event->source << "\n";
     else if (event)
         errors_ << where(*event) << "the program did not take this event: " << event->source << "\n"
                 << "  (nothing taken in " << stallLimitMs << " ms)\n";
@@ -77,7 +79,8 @@ bool ScriptPlayer::taken(Machine& machine) const {
 
 void ScriptPlayer::deliver(Machine& machine, const ScriptCommand& event) {
     MouseDriver& mouse = machine.mouse();
-    if (event.isPointerEvent() && event.position) mouse.userMove(event.position->x, event.position->y);
+    if (event.isPointerEvent() && event.position)
+        mouse.userMove(event.position->x, event.position->y);
     switch (event.kind) {
         case CommandKind::key:
             machine.keyboard().push(event.key);
@@ -123,7 +126,7 @@ void ScriptPlayer::endRun(int exitStatus) {
 
 void ScriptPlayer::poll(Machine& machine, PollKind kind) {
     if (ended_ || handedOver_) return;
-    yield(machine);
+    yield(machine, true);
     if (inFlight_) {
         // The query that follows this poll is what sees a pointer event delivered before it,
         // so the event counts as taken from the next poll on.
@@ -131,6 +134,14 @@ void ScriptPlayer::poll(Machine& machine, PollKind kind) {
         if (kind == PollKind::pointer) pointerPolled_ = true;
         if (!wasTaken) return;
         inFlight_ = nullptr;
+        pollsSinceTaken_ = 0;
+        takenAtMs_ = machine.clock().nowMs();
+    }
+    // A person looks at the screen before the next key or click: the program gets a few polls
+    // to finish with the event (a click is followed by the queries of its position).
+    if (pollsSinceTaken_ < settlePolls) {
+        ++pollsSinceTaken_;
+        return;
     }
     if (!settleGroup(machine)) endRun(99);
     if (next_ == script_.commands.size()) {
@@ -149,7 +160,7 @@ void ScriptPlayer::poll(Machine& machine, PollKind kind) {
 
 void ScriptPlayer::pause(Machine& machine) {
     if (ended_ || handedOver_) return;
-    yield(machine);
+    yield(machine, false);
 }
 
 int ScriptPlayer::finish(Machine& machine, int exitStatus) {

@@ -8,7 +8,8 @@
 // - at a poll, the event in flight is taken when the program has had it: a key once the
 //   keyboard buffer is empty again, a pointer event once the program has made a pointer poll
 //   at or after its delivery, a wait once its time has passed;
-// - at the first poll where nothing is in flight, the checks of the group after the last
+// - once the event in flight was taken and the program has polled settlePolls times more,
+//   the checks of the group after the last
 //   event are settled (dumps written, expectations judged) and the next event is delivered,
 //   or the run ends with status 0 after the last line;
 // - an expectation that never held, a dump that cannot be written, and an event not taken
@@ -25,15 +26,21 @@
 namespace platform {
 
 class ScriptPlayer {
-public:
+  public:
     // Ten minutes: far beyond any wait a program makes for a person, so only a program that
     // can no longer take input reaches it.
     static constexpr std::uint64_t stallLimitMs = 600000;
+    // Polls the program makes after taking an event before the next one is delivered.
+    static constexpr int settlePolls = 4;
 
     // What happens after the last line: a headless run ends; a window stays with the person.
     enum class AtEnd { endRun, carryOn };
 
-    explicit ScriptPlayer(Script script, std::ostream& errors = std::cerr, AtEnd atEnd = AtEnd::endRun);
+    explicit ScriptPlayer(Script script, std::ostream& errors = std::cerr,
+                          AtEnd atEnd = AtEnd::endRun);
+    // The player keeps pointers into its own script.
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     // At every poll, after the poll's time has passed. May throw RunEnded.
     void poll(Machine& machine, PollKind kind);
@@ -48,13 +55,13 @@ public:
         return next_ == script_.commands.size() && !inFlight_ && checks_.empty() && dumps_.empty();
     }
 
-private:
+  private:
     struct PendingExpectation {
         const ScriptCommand* command;
         bool held;
     };
 
-    void yield(Machine& machine);
+    void yield(Machine& machine, bool atPoll);
     bool taken(Machine& machine) const;
     void deliver(Machine& machine, const ScriptCommand& event);
     void gatherGroup();
@@ -67,13 +74,15 @@ private:
     Script script_;
     std::ostream& errors_;
     AtEnd atEnd_;
-    std::size_t next_ = 0;                   // the first command not yet delivered or gathered
-    const ScriptCommand* inFlight_ = nullptr; // delivered, not yet taken
+    std::size_t next_ = 0;                     // the first command not yet delivered or gathered
+    const ScriptCommand* inFlight_ = nullptr;  // delivered, not yet taken
     std::uint64_t deliveredAtMs_ = 0;
-    bool pointerPolled_ = false;              // a pointer poll since the delivery
+    bool pointerPolled_ = false;  // a pointer poll since the delivery
+    int pollsSinceTaken_ = settlePolls;
+    std::uint64_t takenAtMs_ = 0;
     std::optional<std::uint64_t> firstYieldMs_;
-    std::vector<PendingExpectation> checks_;  // the expectations of the current group
-    std::vector<const ScriptCommand*> dumps_; // the dumps of the current group
+    std::vector<PendingExpectation> checks_;   // the expectations of the current group
+    std::vector<const ScriptCommand*> dumps_;  // the dumps of the current group
     bool ended_ = false;
     bool handedOver_ = false;  // AtEnd::carryOn after the last line
 };

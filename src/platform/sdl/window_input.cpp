@@ -90,7 +90,7 @@ bool WindowInput::keyDown(const SDL_KeyboardEvent& event, Machine& machine,
 }
 
 bool WindowInput::textInput(const char* text, Machine& machine) {
-    // mutated
+    if (keyDownDelivered_) return false;
     auto keys = keysOfText(text, textScanCode_);
     textScanCode_ = 0;
     for (const Key& key : keys) machine.keyboard().push(key);

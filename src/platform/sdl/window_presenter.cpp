@@ -26,6 +26,16 @@ bool drawsWithoutGraphicsChip(SDL_Renderer* renderer) {
     return false;
 }
 
+// SDL falls back on drivers that show nothing when no display answers; a window that nobody
+// can see is no window, unless the user asked for that driver by name.
+bool showsNothing(const char* driver) {
+    if (!driver) return true;
+    std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !requested || name != requested;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     // A renderer the user chose by SDL's own setting is kept as it is.
@@ -52,6 +62,11 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const std::string& title,
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot open a window: no display (is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
     SDL_Rect usable{0, 0, baseArea.width, baseArea.height};
