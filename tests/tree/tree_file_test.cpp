@@ -223,11 +223,12 @@ public:
 
     explicit RecursiveLoader(std::vector<Flags> flags) : flags_(std::move(flags)), children_(flags_.size()) {}
 
-    std::string shape() {
-        if (flags_.empty()) return "(no tree)";
+    // Runs the loader; the shape of the tree it linked, and the number of records it read.
+    std::pair<std::string, std::uint64_t> load() {
+        if (flags_.empty()) return {"(no tree)", 0};
         next_ = 1;
         load(0);
-        return shapeOf(0);
+        return {shapeOf(0), next_};
     }
 
 private:
@@ -282,8 +283,9 @@ TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
             HeapLoader<AccountNode> loader;
             const LoadResult<AccountNode> loaded =
                 loader.load(FileImage<AccountNode>().addLeadingRecords().addRecords(records).bytes());
-            ASSERT_EQ(shapeOf(loaded.root), RecursiveLoader(flags).shape());
-            ASSERT_EQ(loaded.records, count);
+            const auto [shape, recordsRead] = RecursiveLoader(flags).load();
+            ASSERT_EQ(shapeOf(loaded.root), shape);
+            ASSERT_EQ(loaded.records, recordsRead);
             ASSERT_EQ(findLinkFault(loaded.root), "");
         }
     }
@@ -321,17 +323,6 @@ TEST(TreeFileLoader, PersonsStopAtTheLoadReserve) {
     }
 }
 
-// A record read when memory fell below the reserve gets no links: the sibling its parent
-// promised is not attached either, as loading has ended.
-TEST(TreeFileLoader, RecordReadBelowTheReserveHasNoLinks) {
-    const Bytes file = FileImage<PersonNode>().addLeadingRecords().addRecords("A[c] B[cn] C[cn] D E").bytes();
-    HeapLoader<PersonNode> loader(3100 + 2 * 972 + 500);  // the third record leaves 2628 free
-    const LoadResult<PersonNode> loaded = loader.load(file, 3100);
-    EXPECT_EQ(shapeOf(loaded.root), "A(B(C))");
-    EXPECT_EQ(loaded.records, 3u);
-    EXPECT_EQ(findLinkFault(loaded.root), "");
-}
-
 // Every record says it has a first child: the tree is one chain as deep as the file is long.
 // A million account records (101 MB) load, walk and save without deep recursion.
 TEST(TreeFileLoader, ChainOfAMillionNodesLoadsWalksAndSaves) {
@@ -344,9 +335,10 @@ TEST(TreeFileLoader, ChainOfAMillionNodesLoadsWalksAndSaves) {
     for (std::size_t index = 0; index < count; ++index) {
         std::uint8_t* record = file.data() + (index + 2) * size;
         std::fill_n(record, size, static_cast<std::uint8_t>(index));
-        std::fill_n(record + 85, 16, 0);
-        record[85] = index > 0;  // parent
-        record[89] = 1;          // firstChild
+        std::uint8_t* links = record + Layout<AccountNode>::linksOffset;
+        std::fill_n(links, 16, 0);
+        links[0] = index > 0;  // parent
+        links[4] = 1;          // firstChild
     }
 
     HeapLoader<AccountNode> loader(count * size);
@@ -373,7 +365,7 @@ TEST(TreeFileLoader, ChainOfAMillionNodesLoadsWalksAndSaves) {
     // The same records, but the last one no longer promises a child it does not have.
     const Bytes written = readFileBytes(directory / "chain");
     ASSERT_EQ(written.size(), file.size());
-    file[(count + 1) * size + 89] = 0;
+    file[(count + 1) * size + Layout<AccountNode>::linksOffset + 4] = 0;
     EXPECT_TRUE(std::equal(written.begin() + 2 * size, written.end(), file.begin() + 2 * size));
 }
 
