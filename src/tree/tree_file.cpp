@@ -47,7 +47,7 @@ public:
             Read sibling = pending_;
             pending_ = {};
             sibling.node->parent = node->parent;
-            sibling.node->prevSibling = nullptr;
+            sibling.node->prevSibling = node;
             node->nextSibling = sibling.node;
             if (sibling.links.nextSibling) awaitingSibling_.push_back(sibling.node);
             loadBelow(sibling.node, sibling.links);

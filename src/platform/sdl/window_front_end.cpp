@@ -79,10 +79,10 @@ std::uint64_t WindowFrontEnd::presentIfChanged(Machine& machine, std::uint64_t n
     bool blinkVisible = blinkVisibleAt(nowMs);
     content_.look(machine.video());
     if (!refresh_.stale(machine, content_, blinkVisible)) return 0;
-    std::uint64_t sinceLast = nowMs - lastPresentMs_;
-    if (lastPresentMs_ != 0 && sinceLast < frameMs) return frameMs - sinceLast;
+    if (lastPresentMs_ && nowMs - *lastPresentMs_ < frameMs)
+        return frameMs - (nowMs - *lastPresentMs_);
     refresh_.refresh(machine, content_, blinkVisible, *presenter_);
-    lastPresentMs_ = std::max<std::uint64_t>(nowMs, 1);
+    lastPresentMs_ = nowMs;
     return 0;
 }
 

@@ -31,6 +31,7 @@ class WindowFrontEnd : public FrontEnd {
     bool opened() const { return presenter_ != nullptr; }
     const std::string& openError() const { return openError_; }
 
+    // Pre: opened().
     void poll(Machine& machine, PollKind kind) override;
     void pause(Machine& machine, std::uint64_t ms) override;
     int finish(Machine& machine, int exitStatus) override;
@@ -61,7 +62,7 @@ class WindowFrontEnd : public FrontEnd {
 
     bool started_ = false;
     std::int64_t clockOffsetMs_ = 0;  // the machine's time minus SDL's ticks
-    std::uint64_t lastPresentMs_ = 0;
+    std::optional<std::uint64_t> lastPresentMs_;
     int frequencyAtLastPoll_ = 0;
 };
 
