@@ -37,7 +37,7 @@ void* NodeHeap::allocate(std::size_t chargedBytes, std::size_t actualBytes, std:
             }
         }
         std::size_t size = std::max(chunkBytes, actualBytes + alignment);
-        chunks_.push_back({std::make_unique<std::byte[]>(size), size});
+        chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
         currentChunk_ = chunks_.size() - 1;
         offset_ = 0;
     }

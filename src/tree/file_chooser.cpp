@@ -28,9 +28,10 @@ using shell::state;
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-// The list starts on screen row 4; a page holds the files up to row 23, so the prompt still fits.
+// The list starts on screen row 4; a page holds the files up to row 22, so the empty line and
+// the prompt with its line end still fit without scrolling the list away from its rows.
 constexpr int firstListRow = 4;
-constexpr int filesPerPage = 20;
+constexpr int filesPerPage = 19;
 
 template <typename Node>
 shell::TreeLinks<Node>& links();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "platform/dos_files.h"
@@ -25,7 +26,10 @@ private:
 
     std::FILE* file_;
     std::size_t recordSize_;
-    std::vector<std::uint8_t> block_;
+    // The block starts small and doubles up to its full size, so a file of a few records is
+    // not charged a megabyte of buffer.
+    std::unique_ptr<std::uint8_t[]> block_;
+    std::size_t blockSize_ = 0;
     std::size_t start_ = 0;  // first byte not yet handed out
     std::size_t end_ = 0;    // one past the last byte read into the block
 };

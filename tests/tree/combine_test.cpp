@@ -1,0 +1,114 @@
+#include "tree/combine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine.h"
+#include "shell/mouse.h"
+#include "shell/program_state.h"
+#include "tree/node_allocation.h"
+#include "tree/nodes.h"
+#include "tree/tree_walk.h"
+
+namespace tree {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CombineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = fs::temp_directory_path() / ("combine-" + std::to_string(getpid()));
+        fs::create_directories(directory_);
+        previous_ = fs::current_path();
+        fs::current_path(directory_);
+        platform::machine().reset();
+        shell::resetState(shell::Program::kantelvo);
+        shell::state().speedUp = true;
+        shell::mouseInit();
+        shell::state().treeHeapMark = platform::machine().heap().mark();
+        PersonNode* root = newPersonNode();
+        root->name = toNameField("PRESENT ROOT");
+        shell::state().persons.treeRoot = root;
+        shell::state().currentFileName = "PRESENT.SMP                   ";
+        shell::state().noTree = false;
+    }
+    void TearDown() override {
+        platform::machine().setFrontEnd(nullptr);
+        fs::current_path(previous_);
+        fs::remove_all(directory_);
+    }
+    static void copyFixture(const std::string& name, const std::string& as) {
+        fs::copy_file(fs::path(KS_TEST_DATA_DIR) / "scenarios" / "fixtures" / name, as);
+    }
+    // Runs the combining with the keys of a script; the status of a run the script ended
+    // (99 when one of its expectations failed), or 0.
+    static int combineWith(const std::string& keys) {
+        auto parsed = platform::parseScript(keys, "combine.script");
+        if (!parsed.script) return 2;
+        platform::HeadlessFrontEnd frontEnd(std::move(*parsed.script));
+        platform::machine().setFrontEnd(&frontEnd);
+        shell::state().persons.graftRoot = nullptr;
+        int status = 0;
+        try {
+            combineFile<PersonNode>();
+        } catch (const platform::RunEnded& ended) {
+            status = ended.exitStatus;
+        }
+        platform::machine().setFrontEnd(nullptr);
+        return status;
+    }
+    static int count(PersonNode* root) {
+        int nodes = 0;
+        forEachPreorder(root, [&](PersonNode&) { ++nodes; });
+        return nodes;
+    }
+    fs::path directory_, previous_;
+};
+
+TEST_F(CombineTest, TheOtherFileBecomesASeparateBranchAndTheTreeStaysAsItWas) {
+    copyFixture("FAMILY.SMP", "FAMILY.SMP");
+    ASSERT_EQ(combineWith("key Enter\n"), 0);
+    PersonNode* graft = shell::state().persons.graftRoot;
+    ASSERT_NE(graft, nullptr);
+    EXPECT_EQ(nameFieldText(graft->name), nameFieldText(toNameField("AATU AHO")));
+    EXPECT_EQ(count(graft), 4);
+    EXPECT_EQ(graft->parent, nullptr);
+    EXPECT_EQ(graft->nextSibling, nullptr);
+    EXPECT_EQ(graft->prevSibling, nullptr);
+    PersonNode* root = shell::state().persons.treeRoot;
+    EXPECT_EQ(nameFieldText(root->name), nameFieldText(toNameField("PRESENT ROOT")));
+    EXPECT_EQ(root->firstChild, nullptr);
+    EXPECT_EQ(shell::state().currentFileName.substr(0, 10), "FAMILY.SMP");
+    EXPECT_FALSE(shell::state().combining);
+}
+
+TEST_F(CombineTest, AFileOfOnlyARootAddsASingleNode) {
+    copyFixture("ONLYROOT.SMP", "ONLYROOT.SMP");
+    ASSERT_EQ(combineWith("key Enter\n"), 0);
+    ASSERT_NE(shell::state().persons.graftRoot, nullptr);
+    EXPECT_EQ(count(shell::state().persons.graftRoot), 1);
+}
+
+TEST_F(CombineTest, EscReadsNothingAndKeepsTheFileName) {
+    copyFixture("FAMILY.SMP", "FAMILY.SMP");
+    ASSERT_EQ(combineWith("key Esc\n"), 0);
+    EXPECT_EQ(shell::state().persons.graftRoot, nullptr);
+    EXPECT_EQ(shell::state().currentFileName.substr(0, 11), "PRESENT.SMP");
+}
+
+TEST_F(CombineTest, TheChooserSaysItIsCombining) {
+    copyFixture("FAMILY.SMP", "FAMILY.SMP");
+    EXPECT_EQ(combineWith("expect-text 1 2 \"COMBINING A FILE TO THE RECENT FILE\"\nexpect-text 1 3 \"*** file to open ?\"\n"
+                "expect-text 1 4 \"FAMILY.SMP\"\nkey Esc\n"),
+              0);
+    EXPECT_EQ(shell::state().persons.graftRoot, nullptr);
+}
+
+}  // namespace
+}  // namespace tree
