@@ -45,17 +45,16 @@ std::string twoDigits(int value) {
     return text.size() < 2 ? std::string(2 - text.size(), ' ') + text : text;
 }
 
+// One row of the list: the name at column 1, at column 15 the date and the record count.
 template <typename Node>
-std::string listLine(const platform::DirectoryEntry& entry) {
-    std::string line = entry.name;
-    if (line.size() < 14) line.resize(14, ' ');
-    screen().write(line);
+void writeListLine(const platform::DirectoryEntry& entry) {
+    screen().write(entry.name);
     screen().gotoXY(15, screen().whereY());
     long long records = static_cast<long long>(entry.sizeBytes / RecordKind<Node>::size) - 2;
     std::string count = std::to_string(std::max(records, -2LL));
     if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;
-    return twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) + "." +
-           std::to_string(entry.date.year) + " , " + count + say(" records", " tietuetta");
+    screen().writeLine(twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) + "." +
+                       std::to_string(entry.date.year) + " , " + count + say(" records", " tietuetta"));
 }
 
 struct ChooserPage {
@@ -74,7 +73,7 @@ void drawChooser(const ChooserPage& page) {
     screen().writeLine(say("*** file to open ?", "*** mikä tiedosto avataan?"));
     if (!state().combining) screen().writeLine();
     screen().textColor(15);
-    for (int i = 0; i < page.shown(); ++i) screen().writeLine(listLine<Node>(page.files[page.first + i]));
+    for (int i = 0; i < page.shown(); ++i) writeListLine<Node>(page.files[page.first + i]);
     screen().writeLine();
     screen().textColor(12);
     if (shell::isKantelvo()) {
