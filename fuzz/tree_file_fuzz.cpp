@@ -29,7 +29,11 @@ template <typename Node>
 void checkLoad(const std::uint8_t* file, std::size_t fileSize, std::uint64_t heapBytes,
                std::uint64_t reserveBytes) {
     constexpr std::size_t size = tree::RecordKind<Node>::size;
-    platform::NodeHeap heap(heapBytes);
+    // One heap for every input, emptied each time: a fresh one would cost a chunk of memory
+    // from the system per input.
+    static platform::NodeHeap heap;
+    heap.release(platform::HeapMark{});
+    heap.setCapacity(heapBytes);
     std::vector<const Node*> made;
     tree::NodeMaker<Node> makeNode = [&]() -> Node* {
         Node* node = heap.make<Node>(size);

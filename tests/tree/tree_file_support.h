@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,17 +112,21 @@ private:
     Bytes bytes_;
 };
 
-// An open file holding the bytes, removed when closed.
+// An open file of the bytes, read in place: the bytes must outlive it.
 inline std::unique_ptr<std::FILE, int (*)(std::FILE*)> fileHolding(const Bytes& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    return file;
+    // A memory file cannot be empty; an empty file is a temporary one, removed when closed.
+    std::FILE* file = bytes.empty() ? std::tmpfile()
+                                    : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb");
+    return {file, &std::fclose};
 }
 
 inline Bytes readFileBytes(const std::filesystem::path& path) {
+    std::error_code missing;
+    Bytes bytes(std::filesystem::file_size(path, missing));
+    if (missing) return {};
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 inline void writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {

@@ -270,6 +270,8 @@ private:
 // Every combination of stored firstChild and nextSibling over files of one to six records; a
 // shorter file is also every cut of a longer one at a record boundary.
 TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
+    HeapLoader<AccountNode> loader;
+    const platform::HeapMark empty = loader.heap.mark();
     for (std::size_t count = 1; count <= 6; ++count) {
         for (unsigned bits = 0; bits < (1u << (2 * count)); ++bits) {
             std::vector<RecursiveLoader::Flags> flags;
@@ -280,7 +282,7 @@ TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
                            (flags.back().nextSibling ? "n" : "") + "]";
             }
             SCOPED_TRACE(records);
-            HeapLoader<AccountNode> loader;
+            loader.heap.release(empty);
             const LoadResult<AccountNode> loaded =
                 loader.load(FileImage<AccountNode>().addLeadingRecords().addRecords(records).bytes());
             const auto [shape, recordsRead] = RecursiveLoader(flags).load();

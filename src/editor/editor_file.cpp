@@ -1,0 +1,81 @@
+#include "editor/editor_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "editor/editor_screen.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/program_state.h"
+#include "shell/sounds.h"
+#include "tree/file_names.h"
+
+namespace editor {
+namespace {
+
+using shell::state;
+
+constexpr int messageColumn = 30;
+constexpr int messageWidth = 50;
+constexpr int failureShownMs = 2000;
+
+// The program keeps the name of the notes file being edited in its first notes-name buffer.
+std::string& notesFileNameBuffer() { return state().notesFileNames[0]; }
+
+// The name formed when the file was read. When that buffer was blanked since (a new tree keeps
+// the unsaved text), the notes go beside the tree as it is named now.
+std::string nameToSaveUnder() {
+    std::string name = tree::trimmedName(notesFileNameBuffer());
+    if (name.empty()) name = tree::notesFileName(state().currentFileName);
+    return name;
+}
+
+// Columns 79 and 80 are not looked at: a line with text only there does not end the text.
+int savedLineCount(const tree::NotesText& text) {
+    int last = text.lastTextLine(78);
+    if (shell::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
+    return std::max(last, 1);
+}
+
+void blankMessage(int row) { writeStatus(messageColumn, row, std::string(messageWidth, ' ')); }
+
+}  // namespace
+
+void loadNotes(tree::NotesText& text) {
+    std::string name = tree::notesFileName(state().currentFileName);
+    notesFileNameBuffer() = tree::nameBuffer(name);
+    text.clear();
+    if (auto path = platform::findFile(name)) {
+        // A file that is there but cannot be read is left alone, not made empty.
+        if (std::FILE* file = std::fopen(path->c_str(), "rb")) {
+            tree::readNotes(file, text, text.lineCount() - 1);
+            std::fclose(file);
+        }
+    } else if (std::FILE* made = std::fopen(platform::pathForWriting(name).c_str(), "wb")) {
+        std::fclose(made);
+    }
+    if (shell::isKantelvo()) state().notesLoaded = true;
+}
+
+void saveNotes(const tree::NotesText& text, int screenRows) {
+    platform::Machine& pc = platform::machine();
+    int row = screenRows - 3;
+    std::string name = nameToSaveUnder();
+    writeStatus(messageColumn, row, shell::say("Saving file: ", "Talletan tiedoston: ") + name);
+    pc.pauseMs(1000);
+    bool saved = tree::writeNotesFile(name, text, savedLineCount(text));
+    blankMessage(row);
+    if (saved) {
+        state().editorTextChanged = false;
+        return;
+    }
+    writeStatus(messageColumn, row,
+                shell::say("the notes were NOT saved !", "tekstiä EI talletettu !"));
+    shell::warningSound();
+    pc.pauseMs(failureShownMs);
+    blankMessage(row);
+}
+
+}  // namespace editor

@@ -1,0 +1,16 @@
+#pragma once
+// The notes file beside the tree file: read when the editor is entered with no unsaved
+// changes, and written by F9.
+#include "tree/notes_file.h"
+
+namespace editor {
+
+// Names the notes file after currentFileName and reads it into the text, which is blank first;
+// the last line is never read, so a full file leaves it blank. A missing file is created empty.
+void loadNotes(tree::NotesText& text);
+
+// F9: writes the text up to its last line with text (kantelvo one line more) while the message
+// row above the captions says so. A failed save says so there and leaves the text unsaved.
+void saveNotes(const tree::NotesText& text, int screenRows);
+
+}  // namespace editor

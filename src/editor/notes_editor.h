@@ -1,0 +1,14 @@
+#pragma once
+// The full-screen notes editor of both programs: the notes of the open tree, in the text mode
+// with the 8-pixel font, with typing, splitting and joining lines, a block of whole lines marked
+// with the pointer that can be cut and pasted, saving beside the tree file and printing a range
+// of lines.
+namespace editor {
+
+// Edits the notes of the tree in currentFileName. Refuses a tree without a file name.
+void notesEditor();
+
+// The line shown in the window's first row; kept from one call of the editor to the next.
+int& notesTop();
+
+}  // namespace editor

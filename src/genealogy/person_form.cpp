@@ -1,0 +1,271 @@
+#include "genealogy/person_form.h"
+
+#include <optional>
+
+#include "genealogy/person_form_accept.h"
+#include "genealogy/person_form_fields.h"
+#include "genealogy/person_memory.h"
+#include "platform/machine.h"
+#include "shell/mouse.h"
+#include "shell/program_state.h"
+#include "tree/node_allocation.h"
+
+namespace genealogy {
+namespace {
+
+constexpr int black = 0, white = 15;
+
+constexpr std::uint8_t enterKey = 13, escapeKey = 27, blankKey = ' ', backspaceKey = 8, controlC = 3;
+// Keys that start the input of a field: digits, letters, the signs between them, and the CP437
+// letters with diacritics from Ç (128) to Ö (153).
+constexpr std::uint8_t firstInputKey = 48, lastInputKey = 153;
+
+platform::Machine& pc() { return platform::machine(); }
+platform::TextConsole& screen() { return pc().console(); }
+
+// The text cell under the pointer, 1-based.
+struct PointerCell {
+    int column;
+    int row;
+};
+
+PointerCell pointerCell() { return {shell::mouseX() / 8 + 1, shell::mouseY() / 8 + 1}; }
+
+bool inExitArea(PointerCell cell) { return cell.row >= 22 && cell.column <= 12; }
+bool inOkArea(PointerCell cell) { return cell.row >= 22 && cell.column >= 15 && cell.column <= 30; }
+
+bool isExtended(const platform::Key& key, std::uint8_t scanCode) {
+    return key.character == 0 && key.scanCode == scanCode;
+}
+
+// What ends a stretch of the form's work in one part.
+enum class Step { toFieldPart, toTextPage, accept, leave, redraw };
+
+class PersonFormSession {
+public:
+    explicit PersonFormSession(FormMode mode) : mode_(mode) {}
+
+    bool run(tree::PersonNode& person);
+
+private:
+    bool adding() const { return mode_ != FormMode::changePerson; }
+    Step fieldPart();
+    std::optional<Step> fieldKey(const platform::Key& key);
+    Step textPage();
+    std::optional<Step> textPageKey(std::uint8_t character);
+    std::optional<Step> textPageClick();
+    void enterTextPage();
+    void drawChanged(TextPage::ChangedLines lines);
+    void redraw();
+
+    FormMode mode_;
+    PersonFormCopy copy_{};
+    bool inTextPage_ = false;
+    int fieldRow_ = nameRow;
+};
+
+bool PersonFormSession::run(tree::PersonNode& person) {
+    shell::ProgramState& state = shell::state();
+    copy_ = copyOfPerson(person);
+    if (state.fromTreeView && mode_ == FormMode::addingChild && state.persons.chosenParent) {
+        copy_.treeParentName = state.persons.chosenParent->name;
+        copy_.otherParentName = state.persons.chosenParent->spouseName;
+    }
+    drawPersonForm(copy_, mode_);
+    if (adding()) {
+        shell::mouseMoveTo(20, 30);
+    } else {
+        shell::mouseMoveTo(100, 100);
+        enterTextPage();
+    }
+    shell::mouseShow();
+    for (;;) {
+        switch (inTextPage_ ? textPage() : fieldPart()) {
+            case Step::toFieldPart:
+                inTextPage_ = false;
+                break;
+            case Step::toTextPage:
+                enterTextPage();
+                break;
+            case Step::accept:
+                if (acceptPersonForm(copy_, mode_, inTextPage_)) return true;
+                redraw();
+                break;
+            case Step::leave:
+                return false;
+            case Step::redraw:
+                redraw();
+                break;
+        }
+    }
+}
+
+// The adding modes start again at NAME; a change goes on in the text page.
+void PersonFormSession::redraw() {
+    drawPersonForm(copy_, mode_);
+    if (adding()) {
+        inTextPage_ = false;
+        fieldRow_ = nameRow;
+    } else {
+        enterTextPage();
+    }
+}
+
+void PersonFormSession::enterTextPage() {
+    writeBottomLine(white, false);
+    copy_.textPage.moveTo(1, 1);
+    inTextPage_ = true;
+}
+
+// Keys are peeked at first: a key that starts an input stays in the buffer as its first
+// character.
+Step PersonFormSession::fieldPart() {
+    for (;;) {
+        screen().gotoXY(valueColumn, fieldRow_);
+        if (std::optional<platform::Key> key = pc().peekKey()) {
+            if (std::optional<Step> step = fieldKey(*key)) return *step;
+        } else if (shell::leftReleased()) {
+            const PointerCell cell = pointerCell();
+            if (inExitArea(cell)) return Step::leave;
+            if (inOkArea(cell)) return Step::accept;
+            if (cell.row >= nameRow && cell.row <= spouseRow) {
+                fieldRow_ = cell.row;
+            } else if (cell.row > spouseRow) {
+                return Step::toTextPage;
+            }
+        }
+    }
+}
+
+std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
+    const bool onSpouse = fieldRow_ == spouseRow;
+    // On SPOUSE every key but Up, F9 and Esc ends with the move to the text page.
+    const std::optional<Step> afterwards = onSpouse ? std::optional(Step::toTextPage) : std::nullopt;
+    if (key.character >= firstInputKey && key.character <= lastInputKey) {
+        inputField(copy_, fieldRow_);
+        if (!onSpouse) ++fieldRow_;
+        return afterwards;
+    }
+    pc().consumeHeadKey();
+    if (key.character == enterKey || isExtended(key, platform::scan::down)) {
+        if (!onSpouse) ++fieldRow_;
+        return afterwards;
+    }
+    if (isExtended(key, platform::scan::up)) {
+        if (fieldRow_ > nameRow) --fieldRow_;
+        return std::nullopt;
+    }
+    if (isExtended(key, platform::scan::f9)) return Step::accept;
+    if (key.character == escapeKey) return Step::leave;
+    if (key.character == blankKey) clearField(copy_, fieldRow_);
+    return afterwards;
+}
+
+Step PersonFormSession::textPage() {
+    for (;;) {
+        const TextPage& page = copy_.textPage;
+        screen().gotoXY(page.cursorColumn(), page.cursorLine() + textPageFirstRow - 1);
+        if (pc().keyPressed()) {
+            if (std::optional<Step> step = textPageKey(pc().readKey())) return *step;
+        } else if (shell::leftReleased()) {
+            if (std::optional<Step> step = textPageClick()) return *step;
+        }
+    }
+}
+
+std::optional<Step> PersonFormSession::textPageKey(std::uint8_t character) {
+    TextPage& page = copy_.textPage;
+    switch (character) {
+        case 0:
+            break;
+        case escapeKey:
+        case controlC:
+            return Step::leave;
+        case enterKey:
+            drawChanged(page.splitLine());
+            return std::nullopt;
+        case backspaceKey:
+            drawChanged(page.backspace());
+            return std::nullopt;
+        default:
+            drawChanged(page.type(character));
+            return std::nullopt;
+    }
+    switch (pc().readKey()) {
+        case platform::scan::left:
+            page.left();
+            return std::nullopt;
+        case platform::scan::right:
+            page.right();
+            return std::nullopt;
+        case platform::scan::up:
+            page.up();
+            return std::nullopt;
+        case platform::scan::down:
+            page.down();
+            return std::nullopt;
+        case platform::scan::del:
+            drawChanged(page.deleteAtCursor());
+            return std::nullopt;
+        case platform::scan::f9:
+            return Step::accept;
+        default:
+            return Step::redraw;
+    }
+}
+
+// Only clicks on the page's own rows move the text cursor; the rows around it leave it alone.
+std::optional<Step> PersonFormSession::textPageClick() {
+    const PointerCell cell = pointerCell();
+    if (inExitArea(cell)) return Step::leave;
+    if (inOkArea(cell)) return Step::accept;
+    if (cell.row >= nameRow && cell.row <= spouseRow) {
+        fieldRow_ = cell.row;
+        return Step::toFieldPart;
+    }
+    const int line = cell.row - textPageFirstRow + 1;
+    if (line >= 1 && line <= TextPage::lineCount) copy_.textPage.moveTo(line, cell.column);
+    return std::nullopt;
+}
+
+void PersonFormSession::drawChanged(TextPage::ChangedLines lines) {
+    for (int line = lines.first; line <= lines.last; ++line) drawTextLine(copy_.textPage, line);
+}
+
+FormMode currentMode() {
+    const shell::ProgramState& state = shell::state();
+    if (state.addingRoot) return FormMode::addingRoot;
+    if (state.addingChild) return FormMode::addingChild;
+    return FormMode::changePerson;
+}
+
+void leaveForm() {
+    shell::state().addingChild = false;
+    shell::state().addingRoot = false;
+    screen().textColor(white);
+    screen().textBackground(black);
+    screen().clearScreen();
+}
+
+}  // namespace
+
+bool personForm() {
+    screen().setCursorShape(5, 7);
+    const FormMode mode = currentMode();
+    tree::PersonNode*& currentNode = shell::state().persons.currentNode;
+    if (mode != FormMode::changePerson) {
+        tree::PersonNode* person = tree::newPersonNode();
+        if (!person) {
+            // Only reached when a caller skipped the reserve test: nothing to type into.
+            noMoreRecordsMessage();
+            leaveForm();
+            return false;
+        }
+        currentNode = person;
+    }
+    bool accepted = currentNode && PersonFormSession(mode).run(*currentNode);
+    leaveForm();
+    return accepted;
+}
+
+}  // namespace genealogy

@@ -1,0 +1,103 @@
+#include "genealogy/person_form_accept.h"
+
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/program_state.h"
+#include "shell/sounds.h"
+#include "tree/tree_walk.h"
+
+namespace genealogy {
+namespace {
+
+using shell::say;
+
+constexpr int red = 4;
+
+platform::Machine& pc() { return platform::machine(); }
+platform::TextConsole& screen() { return pc().console(); }
+
+// A refusal: red lines from column 1 of `row`, then Enter; the form is drawn again afterwards.
+void refuse(int row, const std::string& first, const std::string& second = {}) {
+    useFormColours();
+    screen().textColor(red);
+    screen().gotoXY(1, row);
+    if (second.empty()) {
+        screen().write(first);
+    } else {
+        screen().writeLine(first);
+        screen().write(second);
+    }
+    pc().readLine();
+}
+
+// The adding-child checks; true once the child is linked.
+bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
+    shell::ProgramState& state = shell::state();
+    tree::PersonNode* root = state.persons.treeRoot;
+    if (findDuplicateName(root, child.name)) {
+        refuse(8,
+               say("HI/SHE IS ALREADY HERE ! You cannot have two persons with same name",
+                   "HÄN ON JO TÄÄLLÄ! Kahta täysin samannimistä ei tämä ohjelma huoli!"),
+               say("press ENTER !                             ", "paina ENTER !                            "));
+        return false;
+    }
+    if (tree::PersonNode* parent = findParentByName(root, child.treeParentName)) {
+        state.persons.chosenParent = parent;
+    } else if (!state.fromTreeView || !state.persons.chosenParent) {
+        // Only the tree view has chosen a parent beforehand; from the menu the name must fit.
+        refuse(9, fromTextPage ? say("cannot find the parent ! press ENTER          ",
+                                     "emoa ei löydy puusta! paina ENTER             ")
+                               : say("cannot find the parent... press ENTER    ",
+                                     "emoa ei löydy puusta! paina ENTER        "));
+        return false;
+    }
+    linkAsFirstChild(*state.persons.chosenParent, child);
+    return true;
+}
+
+}  // namespace
+
+bool findDuplicateName(tree::PersonNode* start, const tree::NameField& name) {
+    if (!start) return false;
+    if (!tree::findPreorder(start, [&](const tree::PersonNode& person) { return person.name == name; }))
+        return false;
+    shell::beep(300, 300);
+    return true;
+}
+
+tree::PersonNode* findParentByName(tree::PersonNode* start, const tree::NameField& name) {
+    if (!start) return nullptr;
+    return tree::findPreorder(start, [&](const tree::PersonNode& person) {
+        return !tree::isBlankName(person.name) && person.name == name;
+    });
+}
+
+void linkAsFirstChild(tree::PersonNode& parent, tree::PersonNode& child) {
+    // The old head is kept whenever it is another node. (Telling them apart by name would
+    // drop the whole list when a namesake is already the first child.)
+    if (parent.firstChild && parent.firstChild != &child) {
+        child.nextSibling = parent.firstChild;
+        parent.firstChild->prevSibling = &child;
+    } else if (!parent.firstChild) {
+        child.nextSibling = nullptr;
+    }
+    child.parent = &parent;
+    child.prevSibling = nullptr;
+    child.firstChild = nullptr;
+    parent.firstChild = &child;
+}
+
+bool acceptPersonForm(const PersonFormCopy& copy, FormMode mode, bool fromTextPage) {
+    shell::ProgramState& state = shell::state();
+    tree::PersonNode& person = *state.persons.currentNode;
+    writePerson(copy, person);
+    if (mode == FormMode::addingChild && !linkNewChild(person, fromTextPage)) return false;
+    useFormColours();
+    screen().gotoXY(50, 23);
+    screen().write("    OK !   ");
+    pc().pauseMs(1000);
+    state.treeChanged = true;
+    return true;
+}
+
+}  // namespace genealogy
