@@ -1,0 +1,76 @@
+#include "editor/editor_print.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+
+namespace editor {
+namespace {
+
+platform::Machine& pc() { return platform::machine(); }
+
+constexpr int black = 0, white = 15;
+constexpr std::uint8_t escapeKey = 27;
+
+// A whole number as the console's number input takes it: blanks around it are allowed,
+// anything else is not a number.
+std::optional<long> numberIn(std::string_view entry) {
+    std::size_t first = entry.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    std::size_t last = entry.find_last_not_of(' ');
+    entry = entry.substr(first, last - first + 1);
+    if (entry.front() == '+') entry.remove_prefix(1);
+    long value = 0;
+    auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+    if (error != std::errc() || end != entry.data() + entry.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<long> askNumber(int row, std::string_view english, std::string_view finnish) {
+    pc().console().gotoXY(8, row);
+    pc().console().write(shell::say(english, finnish));
+    return numberIn(pc().readLine());
+}
+
+void printRange(const tree::NotesText& text, long start, long end) {
+    long last = text.lineCount();
+    if (start > last) return;
+    start = std::max(start, 1L);
+    end = std::min(end, last);
+    for (long number = start; number <= end; ++number)
+        // A port that stops taking lines ends the printout; the notes stay as they are.
+        if (!pc().printer().writeLine(text.line(static_cast<int>(number)))) break;
+    pc().printer().reset();
+}
+
+}  // namespace
+
+void printNotes(const tree::NotesText& text) {
+    if (!shell::printerReady()) return;
+    shell::drawBox(5, 3, 65, 12, black, white);
+    auto start = askNumber(4, " line number to start printing?  ", " mistä rivistä alkaen tulostetaan?  ");
+    if (!start) return;
+    auto end = askNumber(5, " line number to end printing?  ", " mihin riviin saakka?  ");
+    if (!end) return;
+    pc().console().gotoXY(8, 9);
+    pc().console().write(shell::say("OK... press any key to start printing (cancel=ESC)",
+                                    "OK... PAINA ENTER tai peruuta painamalla ESC"));
+    std::uint8_t key = pc().readKey();
+    if (key == 0) {
+        pc().readKey();
+    } else if (key == escapeKey) {
+        return;
+    }
+    printRange(text, *start, *end);
+    // A printer behind a command prints each printout as one job, without waiting for the
+    // editor to be left.
+    pc().printer().endJob();
+}
+
+}  // namespace editor
