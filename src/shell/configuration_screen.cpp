@@ -25,10 +25,6 @@ constexpr int languageRow = 8, speedUpRow = 10, soundRow = 12, backgroundNineRow
 constexpr int labelColumn = 40, valueColumn = 65, sampleColumn = 70, buttonColumn = 60;
 constexpr int red = 4, green = 2, cyan = 3, lightBlue = 9;
 
-void writeAt(int column, int row, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().write(cp437);
-}
 
 std::string yesOrNo(bool on) {
     return on ? "YES   " : "NO    ";

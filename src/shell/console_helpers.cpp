@@ -171,4 +171,15 @@ bool isYes(std::uint8_t key) {
     return key == 'K' || key == 'Y' || key == 'k' || key == 'y';
 }
 
+void writeAt(int column, int row, std::string_view cp437) {
+    platform::TextConsole& screen = platform::machine().console();
+    screen.gotoXY(column, row);
+    screen.write(cp437);
+}
+
+void writeAt(int column, int row, int colour, std::string_view cp437) {
+    platform::machine().console().textColor(colour);
+    writeAt(column, row, cp437);
+}
+
 }  // namespace shell

@@ -2,6 +2,7 @@
 // The small console operations every screen uses: the name input line, framed boxes, the row
 // highlight of menus and lists, the printer check, and yes/no answers.
 #include <cstdint>
+#include <string_view>
 
 #include "tree/short_string.h"
 
@@ -23,6 +24,10 @@ void restoreRow(int row, int firstColumn, int lastColumn);
 
 // Sends an empty line to the printer; when that fails, says so for 1.5 s and returns false.
 bool printerReady();
+
+// Writes CP437 text from column, row (1-based): in the current colours, or in a text colour.
+void writeAt(int column, int row, std::string_view cp437);
+void writeAt(int column, int row, int colour, std::string_view cp437);
 
 // K, Y, k and y are yes in both languages.
 bool isYes(std::uint8_t key);

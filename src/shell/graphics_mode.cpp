@@ -37,10 +37,6 @@ void registerOrExit(platform::LinkedItem item, std::string_view name) {
     if (graphics().registerItem(item) < 0) graphicsErrorExit(name);
 }
 
-void writeAt(int column, int row, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().write(cp437);
-}
 
 bool isBlank(char character) {
     return character == ' ' || character == '\t';

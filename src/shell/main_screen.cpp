@@ -12,11 +12,6 @@ namespace {
 
 platform::TextConsole& screen() { return platform::machine().console(); }
 
-void writeAt(int column, int row, int colour, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().textColor(colour);
-    screen().write(cp437);
-}
 
 // Continues on the same row where the previous part ended.
 void writeOn(int colour, const std::string& cp437) {

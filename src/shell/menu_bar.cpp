@@ -35,11 +35,6 @@ constexpr int yellow = 14, lightGreen = 10, blinkingRed = 132;
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-void writeAt(int column, int row, int colour, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().textColor(colour);
-    screen().write(cp437);
-}
 
 void blankMenuAreas() {
     screen().textColor(yellow);

@@ -18,11 +18,6 @@ namespace {
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-void writeAt(int column, int row, int colour, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().textColor(colour);
-    screen().write(cp437);
-}
 
 constexpr int brown = 6;
 

@@ -16,10 +16,6 @@ namespace {
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-void writeAt(int column, int row, const std::string& cp437) {
-    screen().gotoXY(column, row);
-    screen().write(cp437);
-}
 
 void blankQuestionBox() {
     screen().textBackground(0);
