@@ -33,12 +33,6 @@ platform::TextConsole& screen() { return pc().console(); }
 constexpr int firstListRow = 4;
 constexpr int filesPerPage = 19;
 
-template <typename Node>
-shell::TreeLinks<Node>& links();
-template <>
-shell::TreeLinks<PersonNode>& links() { return state().persons; }
-template <>
-shell::TreeLinks<AccountNode>& links() { return state().accounts; }
 
 std::string twoDigits(int value) {
     std::string text = std::to_string(value);
@@ -195,9 +189,9 @@ void load(std::FILE* file, const std::string& name) {
     }
     LoadResult<Node> result = readTreeFile<Node>(file, makeNode, limits);
     if (state().combining) {
-        links<Node>().graftRoot = result.root;
+        shell::treeLinks<Node>().graftRoot = result.root;
     } else {
-        links<Node>().treeRoot = result.root;
+        shell::treeLinks<Node>().treeRoot = result.root;
     }
     screen().textColor(12);
     screen().clearScreen();
@@ -206,8 +200,8 @@ void load(std::FILE* file, const std::string& name) {
                    say(" records !", " tietuetta !"));
     state().noTree = false;
     state().currentFileName = nameBuffer(name);
-    if (!kantelvo) links<Node>().bookmark = {};
-    if (kantelvo && state().combining) links<Node>().lastViewNode = nullptr;
+    if (!kantelvo) shell::treeLinks<Node>().bookmark = {};
+    if (kantelvo && state().combining) shell::treeLinks<Node>().lastViewNode = nullptr;
     pc().pauseMs(1000);
 }
 

@@ -23,12 +23,6 @@ using shell::state;
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-template <typename Node>
-shell::TreeLinks<Node>& links();
-template <>
-shell::TreeLinks<PersonNode>& links() { return state().persons; }
-template <>
-shell::TreeLinks<AccountNode>& links() { return state().accounts; }
 
 std::string programExtension() { return shell::isKantelvo() ? ".SMP" : ".mkp"; }
 
@@ -116,7 +110,7 @@ void saveDialog() {
     }
     screen().clearScreen();
     Node blank = blankRecord<Node>();
-    SaveResult result = writeTreeFile<Node>(target, links<Node>().treeRoot, blank,
+    SaveResult result = writeTreeFile<Node>(target, shell::treeLinks<Node>().treeRoot, blank,
                                             [](const Node& node) { listProgress(node); });
     if (!result.saved) {
         state().currentFileName = previousName;
