@@ -37,8 +37,12 @@ constexpr int acceptToneHz = 400, acceptToneMs = 100;
 constexpr int noMemoryMs = 1500;
 constexpr int black = 0, white = 15;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 enum class Outcome { editing, accepted, left };
 
@@ -87,13 +91,13 @@ void linkAsFirstChild(tree::AccountNode& parent, tree::AccountNode& child) {
 }
 
 class AccountForm {
-public:
+  public:
     explicit AccountForm(const tree::AccountNode& node) : values_(valuesOf(node)) {}
 
     Outcome run();
     const FormValues& values() const { return values_; }
 
-private:
+  private:
     Outcome onFieldKey(Key key);
     Outcome onNoFieldKey(Key key);
     Outcome onClick();
@@ -213,7 +217,8 @@ void AccountForm::typeField() {
             break;
         }
         case formRow::receiptNumber: {
-            std::optional<std::int16_t> number = typedReceiptNumber(pc().readLine(valueWidth(row_)));
+            std::optional<std::int16_t> number =
+                typedReceiptNumber(pc().readLine(valueWidth(row_)));
             if (number && *number != 0) values_.receiptNumber = *number;
             break;
         }

@@ -16,7 +16,9 @@ constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
 constexpr int numberWidth = 12, textWidth = 30;
 constexpr int labelColumn = 1, hintRow = 15, bottomRow = 22;
 
-platform::TextConsole& screen() { return platform::machine().console(); }
+platform::TextConsole& screen() {
+    return platform::machine().console();
+}
 
 struct FieldTexts {
     int row;
@@ -46,7 +48,9 @@ constexpr std::array<FieldTexts, 5> fields = {{
     {formRow::sum, "SUM             : ", "SUMMA           : ", {}, {}},
 }};
 
-const FieldTexts& fieldOn(int row) { return fields[row - formRow::date]; }
+const FieldTexts& fieldOn(int row) {
+    return fields[row - formRow::date];
+}
 
 void formColours() {
     screen().textColor(black);

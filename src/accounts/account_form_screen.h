@@ -24,7 +24,9 @@ constexpr int date = 2, receiptNumber = 3, title = 4, explanation = 5, sum = 6;
 constexpr int noField = 7;
 }  // namespace formRow
 
-inline bool isFieldRow(int row) { return row >= formRow::date && row <= formRow::sum; }
+inline bool isFieldRow(int row) {
+    return row >= formRow::date && row <= formRow::sum;
+}
 
 inline constexpr int valueColumn = 20;
 

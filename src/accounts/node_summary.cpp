@@ -17,7 +17,8 @@ constexpr int black = 0, lightGrey = 7, lightRed = 12, white = 15;
 constexpr int dateWidth = 12, explanationWidth = 20;
 
 std::string kindLine(const tree::AccountNode& node) {
-    if (node.receiptNumber == tree::incomeAccountMark) return say("INCOME ACCOUNT ! ", "TULOTILI ! ");
+    if (node.receiptNumber == tree::incomeAccountMark)
+        return say("INCOME ACCOUNT ! ", "TULOTILI ! ");
     if (node.receiptNumber == tree::expenseAccountMark)
         return say("EXPENSE ACCOUNT ! ", "MENOTILI ! ");
     return say("receipt number: ", "tositenro: ") + std::to_string(node.receiptNumber);

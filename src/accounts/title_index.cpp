@@ -25,13 +25,16 @@ std::string entryOf(const tree::AccountNode& node) {
 // Character codes compared as the unsigned CP437 bytes they are, whatever char's sign is.
 bool sortsBefore(const std::string& left, const std::string& right) {
     return std::lexicographical_compare(
-        left.begin(), left.end(), right.begin(), right.end(),
-        [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+        left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
 }
 
 }  // namespace
 
-const std::vector<std::string>& titleIndex() { return index(); }
+const std::vector<std::string>& titleIndex() {
+    return index();
+}
 
 int& nodeCount() {
     static int count = 0;
@@ -51,8 +54,10 @@ void buildTitleIndex() {
     tree::forEachPreorder(shell::state().accounts.treeRoot, [&](const tree::AccountNode& node) {
         ++nodeCount();
         const std::size_t number = static_cast<std::size_t>(nodeCount()) + 1;
-        if (number > entries.size()) entries.push_back(entryOf(node));
-        else entries[number - 1] = entryOf(node);
+        if (number > entries.size())
+            entries.push_back(entryOf(node));
+        else
+            entries[number - 1] = entryOf(node);
         if (!node.firstChild) ++leafCount();
     });
     // The blank first entry takes part: it is below every node's entry, and stays first.

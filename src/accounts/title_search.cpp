@@ -10,8 +10,8 @@ namespace accounts {
 void findByTitle(const tree::NameField& title, tree::AccountNode* start) {
     shell::ProgramState& state = shell::state();
     if (state.nameFound || !start) return;
-    tree::AccountNode* found =
-        tree::findPreorder(start, [&](const tree::AccountNode& node) { return node.title == title; });
+    tree::AccountNode* found = tree::findPreorder(
+        start, [&](const tree::AccountNode& node) { return node.title == title; });
     if (!found) return;
     state.accounts.currentNode = found;
     state.nameFound = true;

@@ -7,7 +7,9 @@
 namespace accounts {
 namespace {
 
-bool isDigit(char character) { return character >= '0' && character <= '9'; }
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
 
 std::string_view withoutLeadingBlanks(std::string_view line) {
     std::size_t start = line.find_first_not_of(' ');
@@ -21,7 +23,9 @@ std::size_t skipDigits(std::string_view text, std::size_t& at) {
     return at - first;
 }
 
-bool isSign(char character) { return character == '+' || character == '-'; }
+bool isSign(char character) {
+    return character == '+' || character == '-';
+}
 
 }  // namespace
 

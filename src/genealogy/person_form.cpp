@@ -15,13 +15,18 @@ namespace {
 
 constexpr int black = 0, white = 15;
 
-constexpr std::uint8_t enterKey = 13, escapeKey = 27, blankKey = ' ', backspaceKey = 8, controlC = 3;
+constexpr std::uint8_t enterKey = 13, escapeKey = 27, blankKey = ' ', backspaceKey = 8,
+                       controlC = 3;
 // Keys that start the input of a field: digits, letters, the signs between them, and the CP437
 // letters with diacritics from Ç (128) to Ö (153).
 constexpr std::uint8_t firstInputKey = 48, lastInputKey = 153;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 // The text cell under the pointer, 1-based.
 struct PointerCell {
@@ -29,25 +34,40 @@ struct PointerCell {
     int row;
 };
 
-PointerCell pointerCell() { return {shell::mouseX() / 8 + 1, shell::mouseY() / 8 + 1}; }
+PointerCell pointerCell() {
+    return {shell::mouseX() / 8 + 1, shell::mouseY() / 8 + 1};
+}
 
-bool inExitArea(PointerCell cell) { return cell.row >= 22 && cell.column <= 12; }
-bool inOkArea(PointerCell cell) { return cell.row >= 22 && cell.column >= 15 && cell.column <= 30; }
+bool inExitArea(PointerCell cell) {
+    return cell.row >= 22 && cell.column <= 12;
+}
+bool inOkArea(PointerCell cell) {
+    return cell.row >= 22 && cell.column >= 15 && cell.column <= 30;
+}
 
 bool isExtended(const platform::Key& key, std::uint8_t scanCode) {
     return key.character == 0 && key.scanCode == scanCode;
+}
+
+// Waits for a key (left in the buffer; nullopt after a left click instead). The screen is
+// left alone while waiting, so an idle form costs nothing to present.
+std::optional<platform::Key> waitForKeyOrClick() {
+    for (;;) {
+        if (std::optional<platform::Key> key = pc().peekKey()) return key;
+        if (shell::leftReleased()) return std::nullopt;
+    }
 }
 
 // What ends a stretch of the form's work in one part.
 enum class Step { toFieldPart, toTextPage, accept, leave, redraw };
 
 class PersonFormSession {
-public:
+  public:
     explicit PersonFormSession(FormMode mode) : mode_(mode) {}
 
     bool run(tree::PersonNode& person);
 
-private:
+  private:
     bool adding() const { return mode_ != FormMode::changePerson; }
     Step fieldPart();
     std::optional<Step> fieldKey(const platform::Key& key);
@@ -117,22 +137,23 @@ void PersonFormSession::enterTextPage() {
     inTextPage_ = true;
 }
 
-// Keys are peeked at first: a key that starts an input stays in the buffer as its first
-// character.
+// Keys are judged before they are read: a key that starts an input stays in the buffer as its
+// first character.
 Step PersonFormSession::fieldPart() {
     for (;;) {
         screen().gotoXY(valueColumn, fieldRow_);
-        if (std::optional<platform::Key> key = pc().peekKey()) {
+        const std::optional<platform::Key> key = waitForKeyOrClick();
+        if (key) {
             if (std::optional<Step> step = fieldKey(*key)) return *step;
-        } else if (shell::leftReleased()) {
-            const PointerCell cell = pointerCell();
-            if (inExitArea(cell)) return Step::leave;
-            if (inOkArea(cell)) return Step::accept;
-            if (cell.row >= nameRow && cell.row <= spouseRow) {
-                fieldRow_ = cell.row;
-            } else if (cell.row > spouseRow) {
-                return Step::toTextPage;
-            }
+            continue;
+        }
+        const PointerCell cell = pointerCell();
+        if (inExitArea(cell)) return Step::leave;
+        if (inOkArea(cell)) return Step::accept;
+        if (cell.row >= nameRow && cell.row <= spouseRow) {
+            fieldRow_ = cell.row;
+        } else if (cell.row > spouseRow) {
+            return Step::toTextPage;
         }
     }
 }
@@ -140,7 +161,8 @@ Step PersonFormSession::fieldPart() {
 std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
     const bool onSpouse = fieldRow_ == spouseRow;
     // On SPOUSE every key but Up, F9 and Esc ends with the move to the text page.
-    const std::optional<Step> afterwards = onSpouse ? std::optional(Step::toTextPage) : std::nullopt;
+    const std::optional<Step> afterwards =
+        onSpouse ? std::optional(Step::toTextPage) : std::nullopt;
     if (key.character >= firstInputKey && key.character <= lastInputKey) {
         inputField(copy_, fieldRow_);
         if (!onSpouse) ++fieldRow_;
@@ -165,11 +187,9 @@ Step PersonFormSession::textPage() {
     for (;;) {
         const TextPage& page = copy_.textPage;
         screen().gotoXY(page.cursorColumn(), page.cursorLine() + textPageFirstRow - 1);
-        if (pc().keyPressed()) {
-            if (std::optional<Step> step = textPageKey(pc().readKey())) return *step;
-        } else if (shell::leftReleased()) {
-            if (std::optional<Step> step = textPageClick()) return *step;
-        }
+        std::optional<Step> step =
+            waitForKeyOrClick() ? textPageKey(pc().readKey()) : textPageClick();
+        if (step) return *step;
     }
 }
 

@@ -13,8 +13,12 @@ using shell::say;
 
 constexpr int red = 4;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 // A refusal: red lines from column 1 of `row`, then Enter; the form is drawn again afterwards.
 void refuse(int row, const std::string& first, const std::string& second = {}) {
@@ -38,7 +42,8 @@ bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
         refuse(8,
                say("HI/SHE IS ALREADY HERE ! You cannot have two persons with same name",
                    "HÄN ON JO TÄÄLLÄ! Kahta täysin samannimistä ei tämä ohjelma huoli!"),
-               say("press ENTER !                             ", "paina ENTER !                            "));
+               say("press ENTER !                             ",
+                   "paina ENTER !                            "));
         return false;
     }
     if (tree::PersonNode* parent = findParentByName(root, child.treeParentName)) {
@@ -59,7 +64,8 @@ bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
 
 bool findDuplicateName(tree::PersonNode* start, const tree::NameField& name) {
     if (!start) return false;
-    if (!tree::findPreorder(start, [&](const tree::PersonNode& person) { return person.name == name; }))
+    if (!tree::findPreorder(start,
+                            [&](const tree::PersonNode& person) { return person.name == name; }))
         return false;
     shell::beep(300, 300);
     return true;

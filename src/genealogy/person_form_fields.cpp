@@ -17,16 +17,20 @@ constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
 constexpr int screenColumns = 80;
 constexpr int dateWidth = 12;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 // A field holds either a name or a date.
 struct Field {
     int row;
     const char* english;
     const char* finnish;
-    tree::NameField PersonFormCopy::* name;
-    tree::PersonDate PersonFormCopy::* date;
+    tree::NameField PersonFormCopy::*name;
+    tree::PersonDate PersonFormCopy::*date;
 };
 
 constexpr std::array<Field, 6> fields = {{
@@ -38,9 +42,13 @@ constexpr std::array<Field, 6> fields = {{
     {7, "SPOUSE          : ", "PUOLISON NIMI   : ", &PersonFormCopy::spouseName, nullptr},
 }};
 
-const Field& fieldOnRow(int row) { return fields[std::clamp(row, nameRow, spouseRow) - nameRow]; }
+const Field& fieldOnRow(int row) {
+    return fields[std::clamp(row, nameRow, spouseRow) - nameRow];
+}
 
-std::string lineText(const TextPage::Line& line) { return std::string(line.begin(), line.end()); }
+std::string lineText(const TextPage::Line& line) {
+    return std::string(line.begin(), line.end());
+}
 
 void drawField(const PersonFormCopy& copy, const Field& field) {
     useFormColours();
@@ -76,8 +84,13 @@ int modeColour(FormMode mode) {
 }  // namespace
 
 PersonFormCopy copyOfPerson(const tree::PersonNode& person) {
-    PersonFormCopy copy{person.name, person.dateOfBirth, person.dateOfDeath, person.treeParentName,
-                        person.otherParentName, person.spouseName, TextPage()};
+    PersonFormCopy copy{person.name,
+                        person.dateOfBirth,
+                        person.dateOfDeath,
+                        person.treeParentName,
+                        person.otherParentName,
+                        person.spouseName,
+                        TextPage()};
     for (int line = 1; line <= TextPage::lineCount; ++line) {
         TextPage::Line text;
         std::copy_n(person.freeText[line - 1].bytes.begin(), TextPage::columnCount, text.begin());
@@ -130,7 +143,9 @@ void writeBottomLine(int textColour, bool rootMarker) {
     screen().gotoXY(1, 22);
     screen().write(say("Exit = Esc ▐▐", "POISTU=ESC   ▐▐ "));
     screen().write(say(" OK = F9    ", "  OK = F9   "));
-    if (rootMarker) screen().write(say("                         the ROOT ", "                           JUURI "));
+    if (rootMarker)
+        screen().write(
+            say("                         the ROOT ", "                           JUURI "));
 }
 
 void clearField(PersonFormCopy& copy, int row) {

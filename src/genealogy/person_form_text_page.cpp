@@ -15,7 +15,9 @@ TextPage::Line blankLine() {
 
 }  // namespace
 
-TextPage::TextPage() { lines_.fill(blankLine()); }
+TextPage::TextPage() {
+    lines_.fill(blankLine());
+}
 
 void TextPage::moveTo(int line, int column) {
     cursorLine_ = std::clamp(line, 1, lineCount);
@@ -52,7 +54,8 @@ TextPage::ChangedLines TextPage::backspace() {
 
 bool TextPage::blankFromCursor() const {
     const Line& text = lines_[cursorLine_ - 1];
-    return std::all_of(text.begin() + cursorColumn_ - 1, text.end(), [](std::uint8_t c) { return c == blank; });
+    return std::all_of(text.begin() + cursorColumn_ - 1, text.end(),
+                       [](std::uint8_t c) { return c == blank; });
 }
 
 TextPage::ChangedLines TextPage::deleteAtCursor() {

@@ -8,7 +8,7 @@
 namespace genealogy {
 
 class TextPage {
-public:
+  public:
     static constexpr int lineCount = 10;
     static constexpr int columnCount = 80;
     using Line = std::array<std::uint8_t, columnCount>;
@@ -47,7 +47,7 @@ public:
     void up();
     void down();
 
-private:
+  private:
     Line& current() { return lines_[cursorLine_ - 1]; }
     // Removes the character at the 0-based index; column 80 becomes blank.
     void removeAt(int index);

@@ -6,7 +6,9 @@
 
 namespace genealogy {
 
-bool roomForAnotherPerson() { return platform::machine().heap().freeBytes() >= tree::addReserve; }
+bool roomForAnotherPerson() {
+    return platform::machine().heap().freeBytes() >= tree::addReserve;
+}
 
 void noMoreRecordsMessage() {
     platform::Machine& pc = platform::machine();

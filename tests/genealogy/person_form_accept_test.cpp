@@ -1,0 +1,111 @@
+#include "genealogy/person_form_accept.h"
+
+#include <gtest/gtest.h>
+
+#include "../tree/link_invariants.h"
+#include "person_links_fixture.h"
+#include "platform/machine.h"
+#include "shell/program_state.h"
+
+namespace genealogy {
+namespace {
+
+using testing::childNames;
+using testing::Family;
+using tree::toNameField;
+
+class PersonLinks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::machine().reset();
+        shell::resetState(shell::Program::kantelvo);
+        root = family.add(nullptr, "ROOT");
+        first = family.add(root, "FIRST");
+        grandchild = family.add(first, "TWIN");
+        second = family.add(root, "SECOND");
+        family.add(second, "TWIN");
+    }
+
+    static std::vector<platform::Tone> tones() {
+        platform::Machine& pc = platform::machine();
+        return pc.speaker().tones(pc.clock().nowMs());
+    }
+
+    Family family;
+    tree::PersonNode* root = nullptr;
+    tree::PersonNode* first = nullptr;
+    tree::PersonNode* grandchild = nullptr;
+    tree::PersonNode* second = nullptr;
+};
+
+TEST_F(PersonLinks, ANewChildComesBeforeTheChildrenEnteredEarlier) {
+    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
+    // Whatever a scratch record held before must not survive the linking.
+    newcomer->nextSibling = second;
+    newcomer->prevSibling = first;
+    newcomer->firstChild = grandchild;
+    linkAsFirstChild(*root, *newcomer);
+    EXPECT_EQ(childNames(*root), "NEWCOMER FIRST SECOND");
+    EXPECT_EQ(newcomer->firstChild, nullptr);
+    EXPECT_EQ(tree::findLinkFault(root), "");
+}
+
+TEST_F(PersonLinks, AFirstChildEndsItsList) {
+    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
+    newcomer->nextSibling = first;
+    linkAsFirstChild(*grandchild, *newcomer);
+    EXPECT_EQ(childNames(*grandchild), "NEWCOMER");
+    EXPECT_EQ(newcomer->parent, grandchild);
+    EXPECT_EQ(tree::findLinkFault(root), "");
+}
+
+// Nodes are told apart as nodes: a namesake at the head must not cost the older children.
+TEST_F(PersonLinks, ANamesakeAtTheHeadKeepsTheList) {
+    tree::PersonNode* namesake = family.add(nullptr, "FIRST");
+    linkAsFirstChild(*root, *namesake);
+    EXPECT_EQ(childNames(*root), "FIRST FIRST SECOND");
+    EXPECT_EQ(tree::findLinkFault(root), "");
+}
+
+TEST_F(PersonLinks, LinkingTheHeadAgainMakesNoLoop) {
+    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
+    linkAsFirstChild(*root, *newcomer);
+    linkAsFirstChild(*root, *newcomer);
+    EXPECT_EQ(childNames(*root), "NEWCOMER FIRST SECOND");
+    EXPECT_EQ(tree::findLinkFault(root), "");
+}
+
+TEST_F(PersonLinks, TheParentIsTheFirstNamesakeInPreorder) {
+    EXPECT_EQ(findParentByName(root, toNameField("TWIN")), grandchild);
+    EXPECT_EQ(findParentByName(root, toNameField("SECOND")), second);
+    EXPECT_EQ(findParentByName(second, toNameField("FIRST")), nullptr)
+        << "only the subtree is searched";
+}
+
+TEST_F(PersonLinks, NoParentHasABlankOrDifferentlyWrittenName) {
+    family.add(second, "");
+    family.add(second, " LEADING BLANK");
+    const char* searched[] = {"", " LEADING BLANK", "twin", "TWIN X", "ROO"};
+    for (const char* name : searched)
+        EXPECT_EQ(findParentByName(root, toNameField(name)), nullptr) << '"' << name << '"';
+    EXPECT_EQ(findParentByName(nullptr, toNameField("ROOT")), nullptr);
+}
+
+TEST_F(PersonLinks, ADuplicateAnywhereInTheTreeBeeps) {
+    EXPECT_TRUE(findDuplicateName(root, toNameField("TWIN")));
+    const auto heard = tones();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].frequencyHz, 300);
+    EXPECT_EQ(heard[0].lengthMs, 300u);
+    EXPECT_TRUE(findDuplicateName(root, toNameField("ROOT"))) << "the start node counts";
+}
+
+TEST_F(PersonLinks, NamesDifferingInCaseAreNoDuplicates) {
+    EXPECT_FALSE(findDuplicateName(root, toNameField("Twin")));
+    EXPECT_FALSE(findDuplicateName(root, toNameField("NOBODY")));
+    EXPECT_FALSE(findDuplicateName(nullptr, toNameField("ROOT")));
+    EXPECT_TRUE(tones().empty()) << "only a duplicate beeps";
+}
+
+}  // namespace
+}  // namespace genealogy
