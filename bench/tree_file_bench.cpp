@@ -72,7 +72,8 @@ BuiltTree<AccountNode> makeAccounts(std::size_t count) {
     tree::clearAccountNode(accounts.blank, 1, 1);
     accounts.nodes.resize(count);
     std::size_t made = 0;
-    auto make = [&](AccountNode* parent, std::int16_t number, const std::string& title) -> AccountNode& {
+    auto make = [&](AccountNode* parent, std::int16_t number,
+                    const std::string& title) -> AccountNode& {
         AccountNode& node = accounts.nodes[made++];
         tree::clearAccountNode(node, 1 + made % 28, 1 + made % 12);
         node.receiptNumber = number;
@@ -87,12 +88,14 @@ BuiltTree<AccountNode> makeAccounts(std::size_t count) {
     for (int account = 0; account < 10; ++account) {
         const std::int16_t mark = account < 5 ? tree::incomeAccountMark : tree::expenseAccountMark;
         AccountNode& top = make(&root, mark, "ACCOUNT " + std::to_string(account));
-        for (int sub = 0; sub < 100; ++sub) subAccounts.push_back(&make(&top, mark, "SUB ACCOUNT " + std::to_string(sub)));
+        for (int sub = 0; sub < 100; ++sub)
+            subAccounts.push_back(&make(&top, mark, "SUB ACCOUNT " + std::to_string(sub)));
     }
-    for (std::int16_t receipt = 1; made < count; ++receipt) {
-        AccountNode* parent = subAccounts[made % subAccounts.size()];
-        make(parent, receipt, "RECEIPT " + std::to_string(receipt));
-        if (receipt == 30000) receipt = 0;
+    // Receipt numbers run from 1 to 30000 and start again, as they fit a 16-bit number.
+    std::int16_t receipt = 0;
+    while (made < count) {
+        receipt = static_cast<std::int16_t>(receipt % 30000 + 1);
+        make(subAccounts[made % subAccounts.size()], receipt, "RECEIPT " + std::to_string(receipt));
     }
     return accounts;
 }
@@ -104,15 +107,18 @@ struct Files {
     std::filesystem::path accounts;
 
     Files() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tree-file-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tree-file-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         directory = pattern;
         persons = directory / "FAMILY.SMP";
         accounts = directory / "HOUSE.mkp";
         const auto family = makeFamily(100'000);
-        if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved) std::abort();
+        if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved)
+            std::abort();
         const auto household = makeAccounts(1'000'000);
-        if (!tree::writeTreeFile(accounts.string(), &household.nodes[0], household.blank).saved) std::abort();
+        if (!tree::writeTreeFile(accounts.string(), &household.nodes[0], household.blank).saved)
+            std::abort();
     }
     ~Files() { std::filesystem::remove_all(directory); }
 };
@@ -140,7 +146,9 @@ struct LoadedTree {
     tree::LoadResult<Node> result;
 
     explicit LoadedTree(const std::filesystem::path& path) {
-        tree::NodeMaker<Node> makeNode = [this] { return heap.make<Node>(tree::RecordKind<Node>::size); };
+        tree::NodeMaker<Node> makeNode = [this] {
+            return heap.make<Node>(tree::RecordKind<Node>::size);
+        };
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) std::abort();
         result = tree::readTreeFile<Node>(file, makeNode, {});
@@ -177,6 +185,22 @@ void plainRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
 }
 
+// The same into one buffer used again and again, its pages already mapped: the floor of a read,
+// shown beside the two above.
+template <typename Node>
+void plainReadWarmBuffer(benchmark::State& state) {
+    const auto& path = fileOf<Node>();
+    const auto fileBytes = std::filesystem::file_size(path);
+    std::vector<char> buffer(fileBytes);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (std::fread(buffer.data(), 1, fileBytes, file) != fileBytes) std::abort();
+        std::fclose(file);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
+}
+
 // writeTreeFile flushes its file to the disk before it replaces the old one, so the plain write
 // does the same.
 template <typename Node>
@@ -187,7 +211,8 @@ void save(benchmark::State& state) {
     for (auto _ : state) {
         if (!tree::writeTreeFile(target.string(), loaded.result.root, blank).saved) std::abort();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(target)));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(target)));
 }
 
 template <typename Node>
@@ -210,14 +235,19 @@ void plainWrite(benchmark::State& state) {
 
 void registerAll() {
     auto add = [](const char* name, void (*run)(benchmark::State&)) {
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
     };
     add("persons_100k/load", load<PersonNode>);
     add("persons_100k/plain_read", plainRead<PersonNode>);
+    add("persons_100k/plain_read_warm_buffer", plainReadWarmBuffer<PersonNode>);
     add("persons_100k/save", save<PersonNode>);
     add("persons_100k/plain_write", plainWrite<PersonNode>);
     add("accounts_1m/load", load<AccountNode>);
     add("accounts_1m/plain_read", plainRead<AccountNode>);
+    add("accounts_1m/plain_read_warm_buffer", plainReadWarmBuffer<AccountNode>);
     add("accounts_1m/save", save<AccountNode>);
     add("accounts_1m/plain_write", plainWrite<AccountNode>);
 }

@@ -22,7 +22,9 @@ constexpr int messageWidth = 50;
 constexpr int failureShownMs = 2000;
 
 // The program keeps the name of the notes file being edited in its first notes-name buffer.
-std::string& notesFileNameBuffer() { return state().notesFileNames[0]; }
+std::string& notesFileNameBuffer() {
+    return state().notesFileNames[0];
+}
 
 // The name formed when the file was read. When that buffer was blanked since (a new tree keeps
 // the unsaved text), the notes go beside the tree as it is named now.
@@ -39,7 +41,9 @@ int savedLineCount(const tree::NotesText& text) {
     return std::max(last, 1);
 }
 
-void blankMessage(int row) { writeStatus(messageColumn, row, std::string(messageWidth, ' ')); }
+void blankMessage(int row) {
+    writeStatus(messageColumn, row, std::string(messageWidth, ' '));
+}
 
 }  // namespace
 

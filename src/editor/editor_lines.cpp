@@ -7,7 +7,9 @@ namespace {
 
 constexpr int lineLength = tree::notesLineLength;
 
-std::string blankLine() { return std::string(lineLength, ' '); }
+std::string blankLine() {
+    return std::string(lineLength, ' ');
+}
 
 // Lines from..lineCount move up by `count`; the freed lines at the end become blank.
 void closeGap(tree::NotesText& text, int from, int count) {

@@ -13,10 +13,14 @@
 namespace editor {
 namespace {
 
-platform::Machine& pc() { return platform::machine(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
 
 constexpr int black = 0, white = 15;
 constexpr std::uint8_t escapeKey = 27;
+// Enough for any line number, and short enough to stay inside the box.
+constexpr int entryLength = 10;
 
 // A whole number as the console's number input takes it: blanks around it are allowed,
 // anything else is not a number.
@@ -35,7 +39,7 @@ std::optional<long> numberIn(std::string_view entry) {
 std::optional<long> askNumber(int row, std::string_view english, std::string_view finnish) {
     pc().console().gotoXY(8, row);
     pc().console().write(shell::say(english, finnish));
-    return numberIn(pc().readLine());
+    return numberIn(pc().readLine(entryLength));
 }
 
 void printRange(const tree::NotesText& text, long start, long end) {
@@ -54,7 +58,8 @@ void printRange(const tree::NotesText& text, long start, long end) {
 void printNotes(const tree::NotesText& text) {
     if (!shell::printerReady()) return;
     shell::drawBox(5, 3, 65, 12, black, white);
-    auto start = askNumber(4, " line number to start printing?  ", " mistä rivistä alkaen tulostetaan?  ");
+    auto start =
+        askNumber(4, " line number to start printing?  ", " mistä rivistä alkaen tulostetaan?  ");
     if (!start) return;
     auto end = askNumber(5, " line number to end printing?  ", " mihin riviin saakka?  ");
     if (!end) return;

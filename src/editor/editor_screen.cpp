@@ -8,7 +8,9 @@
 namespace editor {
 namespace {
 
-platform::TextConsole& screen() { return platform::machine().console(); }
+platform::TextConsole& screen() {
+    return platform::machine().console();
+}
 
 constexpr int positionColumn = 70;
 constexpr int positionWidth = 10;
@@ -46,7 +48,8 @@ void scrollWindowDown(const tree::NotesText& text, int top) {
 
 void shadeRows(int firstRow, int lastRow, std::uint8_t attribute) {
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = 1; column <= 80; ++column) screen().setAttributeAt(column, row, attribute);
+        for (int column = 1; column <= 80; ++column)
+            screen().setAttributeAt(column, row, attribute);
 }
 
 void writeStatus(int column, int row, std::string_view cp437) {
@@ -54,11 +57,10 @@ void writeStatus(int column, int row, std::string_view cp437) {
 }
 
 void writeCaptions(int screenRows) {
-    std::string captions = shell::say("Esc-Exit", "Esc-poistu") +
-                           shell::say(" F10=PRINT", "  F10=TULOSTUS") +
-                           shell::say("  F9=SAVE", "  F9=TALLETA") +
-                           shell::say("   Del=Cut", "  Del=leikkaa") +
-                           shell::say("   F8=Paste", "   F8=Liitä");
+    std::string captions =
+        shell::say("Esc-Exit", "Esc-poistu") + shell::say(" F10=PRINT", "  F10=TULOSTUS") +
+        shell::say("  F9=SAVE", "  F9=TALLETA") + shell::say("   Del=Cut", "  Del=leikkaa") +
+        shell::say("   F8=Paste", "   F8=Liitä");
     writeStatus(1, screenRows - 1, captions);
 }
 

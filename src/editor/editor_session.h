@@ -16,6 +16,8 @@ struct MarkedBlock {
 };
 
 struct Session {
+    Session(tree::NotesText& notes, int rows) : text(notes), screenRows(rows) {}
+
     tree::NotesText& text;
     int screenRows;  // of the 8-pixel-font mode
     int cursorLine = 1, cursorColumn = 1;

@@ -8,6 +8,12 @@ namespace editor {
 // Edits the notes of the tree in currentFileName. Refuses a tree without a file name.
 void notesEditor();
 
+// The EDIT menu's "text editor": only a tree with a file name has notes to edit.
+void textEditorCommand();
+
+// A blank first character of currentFileName means the tree has not been saved under a name.
+bool treeHasFileName();
+
 // The line shown in the window's first row; kept from one call of the editor to the next.
 int& notesTop();
 

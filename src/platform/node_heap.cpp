@@ -1,10 +1,32 @@
 #include "platform/node_heap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
+
 constexpr std::size_t chunkBytes = 4 << 20;
+constexpr std::size_t hugePageBytes = 2 << 20;
+
+// Chunks are whole, aligned huge pages, which the system is asked to back with huge pages where
+// it can: a large tree then touches a few hundred pages instead of tens of thousands, and
+// loading a 100 MB file is no longer dominated by page faults. Where huge pages are not offered
+// the advice is ignored and the chunk is ordinary memory.
+std::byte* newChunk(std::size_t& size) {
+    size = (size + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+    void* bytes = std::aligned_alloc(hugePageBytes, size);
+    if (!bytes) throw std::bad_alloc();
+    ::madvise(bytes, size, MADV_HUGEPAGE);
+    return static_cast<std::byte*>(bytes);
+}
+
+}  // namespace
+
+void NodeHeap::FreeChunk::operator()(std::byte* bytes) const {
+    std::free(bytes);
 }
 
 NodeHeap::NodeHeap(std::uint64_t capacityBytes) : capacity_(capacityBytes) {}
@@ -37,7 +59,8 @@ void* NodeHeap::allocate(std::size_t chargedBytes, std::size_t actualBytes, std:
             }
         }
         std::size_t size = std::max(chunkBytes, actualBytes + alignment);
-        chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        std::byte* bytes = newChunk(size);
+        chunks_.push_back({std::unique_ptr<std::byte[], FreeChunk>(bytes), size});
         currentChunk_ = chunks_.size() - 1;
         offset_ = 0;
     }

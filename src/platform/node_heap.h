@@ -29,7 +29,8 @@ public:
     // The memory the heap really holds from the system, whatever it charges: its chunks.
     std::uint64_t realBytes() const;
 
-    // Storage for `actualBytes`, charged `chargedBytes`; nullptr when the charge does not fit.
+    // Uninitialised storage for `actualBytes`, charged `chargedBytes`; nullptr when the charge
+    // does not fit.
     void* allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment);
 
     // A value-initialised T charged `chargedBytes`; T must be trivially destructible, since
@@ -46,8 +47,11 @@ public:
     void release(const HeapMark& mark);
 
 private:
+    struct FreeChunk {
+        void operator()(std::byte* bytes) const;
+    };
     struct Chunk {
-        std::unique_ptr<std::byte[]> bytes;
+        std::unique_ptr<std::byte[], FreeChunk> bytes;
         std::size_t size = 0;
     };
 

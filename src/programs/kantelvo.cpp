@@ -1,6 +1,9 @@
 // kantelvo: the family-tree program.
+#include "genealogy/person_commands.h"
+#include "editor/notes_editor.h"
 #include "help/help_viewer.h"
 #include "platform/launch/launcher.h"
+#include "platform/machine.h"
 #include "programs/program_version.h"
 #include "shell/menu_commands.h"
 #include "shell/program_hooks.h"
@@ -22,11 +25,20 @@ Menu editMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "ADD A PERSON      ", "LISÄÄ HENKILÖITÄ  ", -1, nullptr},
-        {5, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1, nullptr},
+        {4, "ADD A PERSON      ", "LISÄÄ HENKILÖITÄ  ", -1, genealogy::addPerson},
+        {5, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1,
+         [] {
+             genealogy::changePersonByName();
+             shell::state().treeChanged = true;
+         }},
         {6, "REMOVE            ", "POISTA HENKILÖITÄ ", -1, nullptr},
-        {7, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1, nullptr},
-        {8, "text editor       ", "tekstieditori     ", -1, nullptr},
+        {7, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1,
+         [] {
+             genealogy::addOlderRoot();
+             shell::state().treeChanged = true;
+             platform::machine().pauseMs(1000);
+         }},
+        {8, "text editor       ", "tekstieditori     ", -1, editor::textEditorCommand},
     };
     return menu;
 }
@@ -89,6 +101,8 @@ void run() {
     shell::hooks().saveDialog = tree::saveDialog<tree::PersonNode>;
     shell::hooks().openFile = tree::chooseAndLoad<tree::PersonNode>;
     shell::hooks().discardTree = tree::discardTree;
+    shell::hooks().notesEditor = editor::notesEditor;
+    shell::hooks().firstRoot = genealogy::firstRoot;
     shell::startUp();
     shell::mainLoop(menus());
 }

@@ -1,4 +1,5 @@
 // saldoma: the bookkeeping program.
+#include "editor/notes_editor.h"
 #include "help/help_viewer.h"
 #include "platform/launch/launcher.h"
 #include "programs/program_version.h"
@@ -35,7 +36,7 @@ Menu editMenu() {
     menu.rows = {
         {4, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1, nullptr},
         {5, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1, addNewRoot},
-        {6, "text editor       ", "tekstieditori     ", -1, nullptr},
+        {6, "text editor       ", "tekstieditori     ", -1, editor::textEditorCommand},
     };
     return menu;
 }
@@ -91,6 +92,7 @@ void run() {
     shell::hooks().saveDialog = tree::saveDialog<tree::AccountNode>;
     shell::hooks().openFile = tree::chooseAndLoad<tree::AccountNode>;
     shell::hooks().discardTree = tree::discardTree;
+    shell::hooks().notesEditor = editor::notesEditor;
     shell::hooks().firstRoot = accounts::makeAccountRoot;
     shell::startUp();
     shell::mainLoop(menus());

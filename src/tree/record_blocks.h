@@ -14,14 +14,14 @@ namespace tree {
 
 // Whole records of one size from an open file, in file order.
 class RecordReader {
-public:
+  public:
     RecordReader(std::FILE* file, std::size_t recordSize);
 
     // The bytes of the next record, valid until the next call; nullptr at the end of the file,
     // on a short last record, or on a read error.
     const std::uint8_t* next();
 
-private:
+  private:
     bool refill();
 
     std::FILE* file_;
@@ -36,7 +36,7 @@ private:
 
 // Records of one size into a file being written, collected into blocks.
 class RecordWriter {
-public:
+  public:
     RecordWriter(platform::AtomicFileWriter& file, std::size_t recordSize);
 
     // Room for the next record, to be filled before the next call.
@@ -45,7 +45,7 @@ public:
     bool finish();
     bool ok() const { return file_.ok(); }
 
-private:
+  private:
     void flush();
 
     platform::AtomicFileWriter& file_;

@@ -28,7 +28,7 @@ using StoredRecord = std::span<const std::uint8_t, RecordKind<Node>::size>;
 // Invariant between two steps of run(): unless loading has ended, exactly one record is pending.
 template <typename Node>
 class Loader {
-public:
+  public:
     Loader(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits)
         : records_(file, RecordKind<Node>::size), makeNode_(makeNode), limits_(limits) {}
 
@@ -57,7 +57,7 @@ public:
         return {root.node, recordsRead_};
     }
 
-private:
+  private:
     struct Read {
         Node* node = nullptr;
         RecordLinks links{};  // what the record said, which decides where later records go
@@ -108,9 +108,13 @@ private:
 
     bool reserveInForce() const { return limits_.reserveBytes > 0 && limits_.freeBytes; }
     // A record is read only while free memory is above the reserve...
-    bool reserveReached() const { return reserveInForce() && limits_.freeBytes() <= limits_.reserveBytes; }
+    bool reserveReached() const {
+        return reserveInForce() && limits_.freeBytes() <= limits_.reserveBytes;
+    }
     // ...and one read when memory fell below it gets no links.
-    bool belowReserve() const { return reserveInForce() && limits_.freeBytes() < limits_.reserveBytes; }
+    bool belowReserve() const {
+        return reserveInForce() && limits_.freeBytes() < limits_.reserveBytes;
+    }
 
     RecordReader records_;
     const NodeMaker<Node>& makeNode_;
@@ -146,17 +150,21 @@ SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node&
 }
 
 template <typename Node>
-LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits) {
+LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
+                              const LoadLimits& limits) {
     return Loader<Node>(file, makeNode, limits).run();
 }
 
-template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode*, const PersonNode&,
+template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode*,
+                                              const PersonNode&,
                                               const std::function<void(const PersonNode&)>&);
-template SaveResult writeTreeFile<AccountNode>(std::string_view, const AccountNode*, const AccountNode&,
+template SaveResult writeTreeFile<AccountNode>(std::string_view, const AccountNode*,
+                                               const AccountNode&,
                                                const std::function<void(const AccountNode&)>&);
 template LoadResult<PersonNode> readTreeFile<PersonNode>(std::FILE*, const NodeMaker<PersonNode>&,
                                                          const LoadLimits&);
-template LoadResult<AccountNode> readTreeFile<AccountNode>(std::FILE*, const NodeMaker<AccountNode>&,
+template LoadResult<AccountNode> readTreeFile<AccountNode>(std::FILE*,
+                                                           const NodeMaker<AccountNode>&,
                                                            const LoadLimits&);
 
 }  // namespace tree

@@ -23,15 +23,18 @@ std::string findLinkFault(const Node* root, std::vector<const Node*>& preorder) 
     while (!toVisit.empty()) {
         const Node* node = toVisit.back();
         toVisit.pop_back();
-        const std::string where = " (below node " + std::to_string(preorder.size()) + " in preorder)";
+        const std::string where =
+            " (below node " + std::to_string(preorder.size()) + " in preorder)";
         preorder.push_back(node);
         children.clear();
         const Node* previous = nullptr;
         for (const Node* child = node->firstChild; child; child = child->nextSibling) {
             if (!listed.insert(child).second)
                 return "a node is in two child lists, or a child list loops" + where;
-            if (child->parent != node) return "a child's parent is not the node whose list holds it" + where;
-            if (child->prevSibling != previous) return "a child's prevSibling is not the child before it" + where;
+            if (child->parent != node)
+                return "a child's parent is not the node whose list holds it" + where;
+            if (child->prevSibling != previous)
+                return "a child's prevSibling is not the child before it" + where;
             children.push_back(child);
             previous = child;
         }

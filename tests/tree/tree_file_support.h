@@ -53,13 +53,14 @@ struct StoredLinks {
 };
 
 inline void putLittleEndian(Bytes& bytes, std::size_t offset, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes[offset++] = static_cast<std::uint8_t>(value >> shift);
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes[offset++] = static_cast<std::uint8_t>(value >> shift);
 }
 
 // A tree file assembled record by record at the offsets of the record tables.
 template <typename Node>
 class FileImage {
-public:
+  public:
     static constexpr std::size_t size = Layout<Node>::size;
 
     // A record of filler bytes (any bytes load) with the key and the link fields set.
@@ -108,15 +109,16 @@ public:
 
     const Bytes& bytes() const { return bytes_; }
 
-private:
+  private:
     Bytes bytes_;
 };
 
 // An open file of the bytes, read in place: the bytes must outlive it.
 inline std::unique_ptr<std::FILE, int (*)(std::FILE*)> fileHolding(const Bytes& bytes) {
     // A memory file cannot be empty; an empty file is a temporary one, removed when closed.
-    std::FILE* file = bytes.empty() ? std::tmpfile()
-                                    : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb");
+    std::FILE* file = bytes.empty()
+                          ? std::tmpfile()
+                          : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb");
     return {file, &std::fclose};
 }
 
@@ -131,7 +133,8 @@ inline Bytes readFileBytes(const std::filesystem::path& path) {
 
 inline void writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Loads the bytes with nodes from `heap`, each charged its record size as the programs charge
@@ -187,9 +190,10 @@ std::string shapeOf(const Node* node) {
 
 // A directory of its own under the system's temporary directory, removed with its contents.
 class TemporaryDirectory {
-public:
+  public:
     TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tree-file-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tree-file-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TemporaryDirectory() {
@@ -202,7 +206,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "link_invariants.h"
 #include "tree/tree_walk.h"
+#include "tree_file_input_check.h"
 #include "tree_file_support.h"
 
 namespace tree {
@@ -18,7 +19,7 @@ using namespace tree::testing;
 
 template <typename Node>
 class TreeFile : public ::testing::Test {
-protected:
+  protected:
     static constexpr std::size_t size = Layout<Node>::size;
 
     // A record in which every byte differs from its neighbours and from the same byte of the
@@ -38,8 +39,9 @@ protected:
     Node& addNode(Node* parent, std::string_view key) {
         Node& node = nodes.emplace_back();
         RecordLinks ignored{};
-        fromRecord(std::span<const std::uint8_t, size>(patternRecord(key, nodes.size()).data(), size), node,
-                   ignored);
+        fromRecord(
+            std::span<const std::uint8_t, size>(patternRecord(key, nodes.size()).data(), size),
+            node, ignored);
         if (!parent) return node;
         node.parent = parent;
         Node** link = &parent->firstChild;
@@ -95,15 +97,17 @@ TYPED_TEST(TreeFile, RoundTripKeepsEveryByteOfEveryField) {
     int nodeNumber = 0;
     for (const Present& node : present) {
         Bytes record = this->patternRecord(node.key, ++nodeNumber);
-        const std::uint8_t links[] = {node.parent, node.firstChild, node.nextSibling, node.prevSibling};
-        for (int link = 0; link < 4; ++link) record[Layout<Node>::linksOffset + 4 * link] = links[link];
+        const std::uint8_t links[] = {node.parent, node.firstChild, node.nextSibling,
+                                      node.prevSibling};
+        for (int link = 0; link < 4; ++link)
+            record[Layout<Node>::linksOffset + 4 * link] = links[link];
         expected.insert(expected.end(), record.begin(), record.end());
     }
 
     const auto first = this->directory / "first";
     std::string written;
-    const SaveResult saved = writeTreeFile<Node>(first.string(), &a, this->blankNode(),
-                                                 [&](const Node& node) { written += keyText(node); });
+    const SaveResult saved = writeTreeFile<Node>(
+        first.string(), &a, this->blankNode(), [&](const Node& node) { written += keyText(node); });
     ASSERT_TRUE(saved.saved);
     EXPECT_EQ(saved.nodesWritten, 6u);
     EXPECT_EQ(written, "ABCDEF");
@@ -134,7 +138,8 @@ TYPED_TEST(TreeFile, TreeOfOneNodeIsThreeRecords) {
     const Bytes bytes = readFileBytes(path);
     ASSERT_EQ(bytes.size(), 3 * Layout<Node>::size);
     // The root's four links are none.
-    for (std::size_t offset = 2 * Layout<Node>::size + Layout<Node>::linksOffset; offset < bytes.size(); ++offset)
+    for (std::size_t offset = 2 * Layout<Node>::size + Layout<Node>::linksOffset;
+         offset < bytes.size(); ++offset)
         EXPECT_EQ(bytes[offset], 0) << "at offset " << offset;
 }
 
@@ -194,8 +199,10 @@ TYPED_TEST(TreeFile, TruncatedFileLoadsTheRecordsReadAsASoundTree) {
     using Node = TypeParam;
     constexpr std::size_t size = Layout<Node>::size;
     const char* keys[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
-    const Bytes full =
-        FileImage<Node>().addLeadingRecords().addRecords("A[c] B[cn] C[cn] D[c] E F[n] G[cn] H I[c] J[n] K[c] L").bytes();
+    const Bytes full = FileImage<Node>()
+                           .addLeadingRecords()
+                           .addRecords("A[c] B[cn] C[cn] D[c] E F[n] G[cn] H I[c] J[n] K[c] L")
+                           .bytes();
     const std::size_t recordCount = full.size() / size;
     for (std::size_t whole = 3; whole <= recordCount; ++whole) {
         for (std::size_t extra : {std::size_t{0}, std::size_t{1}, size - 1}) {
@@ -208,7 +215,8 @@ TYPED_TEST(TreeFile, TruncatedFileLoadsTheRecordsReadAsASoundTree) {
             ASSERT_EQ(findLinkFault(loaded.root, preorder), "");
             ASSERT_TRUE(preorder.size() == loaded.records || preorder.size() + 1 == loaded.records);
             for (std::size_t index = 0; index < preorder.size(); ++index)
-                EXPECT_EQ(keyText(*preorder[index]), keys[index]) << "node " << index << " in preorder";
+                EXPECT_EQ(keyText(*preorder[index]), keys[index])
+                    << "node " << index << " in preorder";
         }
     }
 }
@@ -216,12 +224,13 @@ TYPED_TEST(TreeFile, TruncatedFileLoadsTheRecordsReadAsASoundTree) {
 // The loader, written as the recursion the format was designed around (one call per record), on
 // record flags only: the children of each record, by record number.
 class RecursiveLoader {
-public:
+  public:
     struct Flags {
         bool firstChild, nextSibling;
     };
 
-    explicit RecursiveLoader(std::vector<Flags> flags) : flags_(std::move(flags)), children_(flags_.size()) {}
+    explicit RecursiveLoader(std::vector<Flags> flags)
+        : flags_(std::move(flags)), children_(flags_.size()) {}
 
     // Runs the loader; the shape of the tree it linked, and the number of records it read.
     std::pair<std::string, std::uint64_t> load() {
@@ -231,7 +240,7 @@ public:
         return {shapeOf(0), next_};
     }
 
-private:
+  private:
     void load(std::size_t node) {
         if (ended_ || next_ == flags_.size()) {
             ended_ = true;
@@ -256,7 +265,8 @@ private:
         std::string shape = "N" + std::to_string(node);
         if (children_[node].empty()) return shape;
         shape += '(';
-        for (std::size_t child : children_[node]) shape += (child == children_[node].front() ? "" : " ") + shapeOf(child);
+        for (std::size_t child : children_[node])
+            shape += (child == children_[node].front() ? "" : " ") + shapeOf(child);
         return shape + ')';
     }
 
@@ -277,14 +287,16 @@ TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
             std::vector<RecursiveLoader::Flags> flags;
             std::string records;
             for (std::size_t index = 0; index < count; ++index) {
-                flags.push_back({(bits >> (2 * index) & 1) != 0, (bits >> (2 * index + 1) & 1) != 0});
-                records += " N" + std::to_string(index) + "[" + (flags.back().firstChild ? "c" : "") +
+                flags.push_back(
+                    {(bits >> (2 * index) & 1) != 0, (bits >> (2 * index + 1) & 1) != 0});
+                records += " N" + std::to_string(index) + "[" +
+                           (flags.back().firstChild ? "c" : "") +
                            (flags.back().nextSibling ? "n" : "") + "]";
             }
             SCOPED_TRACE(records);
             loader.heap.release(empty);
-            const LoadResult<AccountNode> loaded =
-                loader.load(FileImage<AccountNode>().addLeadingRecords().addRecords(records).bytes());
+            const LoadResult<AccountNode> loaded = loader.load(
+                FileImage<AccountNode>().addLeadingRecords().addRecords(records).bytes());
             const auto [shape, recordsRead] = RecursiveLoader(flags).load();
             ASSERT_EQ(shapeOf(loaded.root), shape);
             ASSERT_EQ(loaded.records, recordsRead);
@@ -298,8 +310,10 @@ TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
 TEST(TreeFileLoader, PersonsStopAtTheLoadReserve) {
     constexpr std::uint64_t person = 972;
     constexpr std::uint64_t reserve = 3100;
-    const Bytes chain =
-        FileImage<PersonNode>().addLeadingRecords().addRecords("A[c] B[c] C[c] D[c] E[c] F[c] G[c] H").bytes();
+    const Bytes chain = FileImage<PersonNode>()
+                            .addLeadingRecords()
+                            .addRecords("A[c] B[c] C[c] D[c] E[c] F[c] G[c] H")
+                            .bytes();
     const struct {
         const char* situation;
         std::uint64_t heapBytes;
@@ -348,20 +362,23 @@ TEST(TreeFileLoader, ChainOfAMillionNodesLoadsWalksAndSaves) {
     ASSERT_EQ(loaded.records, count);
     std::size_t depth = 0;
     const AccountNode* deepest = nullptr;
-    for (const AccountNode* node = loaded.root; node; node = node->firstChild, ++depth) deepest = node;
+    for (const AccountNode* node = loaded.root; node; node = node->firstChild, ++depth)
+        deepest = node;
     EXPECT_EQ(depth, count);
     EXPECT_EQ(findLinkFault(loaded.root), "");
 
     std::size_t walked = 0;
     forEachPreorder(loaded.root, [&](const AccountNode&) { ++walked; });
     EXPECT_EQ(walked, count);
-    EXPECT_EQ(findPreorder(loaded.root, [](const AccountNode& node) { return node.firstChild == nullptr; }),
+    EXPECT_EQ(findPreorder(loaded.root,
+                           [](const AccountNode& node) { return node.firstChild == nullptr; }),
               deepest);
 
     TemporaryDirectory directory;
     AccountNode blank;
     clearAccountNode(blank, 1, 1);
-    const SaveResult saved = writeTreeFile<AccountNode>((directory / "chain").string(), loaded.root, blank);
+    const SaveResult saved =
+        writeTreeFile<AccountNode>((directory / "chain").string(), loaded.root, blank);
     ASSERT_TRUE(saved.saved);
     EXPECT_EQ(saved.nodesWritten, count);
     // The same records, but the last one no longer promises a child it does not have.
@@ -373,7 +390,7 @@ TEST(TreeFileLoader, ChainOfAMillionNodesLoadsWalksAndSaves) {
 
 // A save that cannot complete says so and leaves what was there before exactly as it was.
 class FailedSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clearPersonNode(blank);
         for (PersonNode& node : people) {
@@ -406,10 +423,12 @@ TEST_F(FailedSave, IntoAMissingDirectoryOrOverADirectory) {
     std::filesystem::create_directory(directory / "FAMILY.SMP");
     for (const char* target : {"missing/FAMILY.SMP", "FAMILY.SMP"}) {
         SCOPED_TRACE(target);
-        const SaveResult result = writeTreeFile<PersonNode>((directory / target).string(), people, blank);
+        const SaveResult result =
+            writeTreeFile<PersonNode>((directory / target).string(), people, blank);
         EXPECT_FALSE(result.saved);
         EXPECT_TRUE(std::filesystem::is_directory(directory / "FAMILY.SMP"));
-        EXPECT_EQ(directoryListing(), std::vector<std::string>{"FAMILY.SMP"}) << "a temporary file was left";
+        EXPECT_EQ(directoryListing(), std::vector<std::string>{"FAMILY.SMP"})
+            << "a temporary file was left";
     }
 }
 
@@ -417,7 +436,8 @@ TEST_F(FailedSave, IntoAMissingDirectoryOrOverADirectory) {
 // keeps every byte and no temporary file is left beside it.
 TEST_F(FailedSave, WhenAWriteFailsPartWay) {
     const auto target = directory / "FAMILY.SMP";
-    const Bytes old = FileImage<PersonNode>().addLeadingRecords().addRecords("OLD[c] CHILD").bytes();
+    const Bytes old =
+        FileImage<PersonNode>().addLeadingRecords().addRecords("OLD[c] CHILD").bytes();
     writeFileBytes(target, old);
 
     rlimit previous{};
@@ -432,21 +452,24 @@ TEST_F(FailedSave, WhenAWriteFailsPartWay) {
 
     EXPECT_FALSE(result.saved);
     EXPECT_TRUE(readFileBytes(target) == old) << "the old file was changed";
-    EXPECT_EQ(directoryListing(), std::vector<std::string>{"FAMILY.SMP"}) << "a temporary file was left";
+    EXPECT_EQ(directoryListing(), std::vector<std::string>{"FAMILY.SMP"})
+        << "a temporary file was left";
 }
 
-// Inputs that once broke the loader, kept as files: each must load as a sound tree.
-TEST(TreeFileLoader, RegressionFixturesLoadAsSoundTrees) {
-    const std::filesystem::path fixtures = std::filesystem::path(KS_TEST_DATA_DIR) / "tree" / "fixtures";
-    if (!std::filesystem::exists(fixtures)) GTEST_SKIP() << "no fixtures";
-    for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const Bytes bytes = readFileBytes(entry.path());
-        HeapLoader<PersonNode> persons(64 * 972);
-        EXPECT_EQ(findLinkFault(persons.load(bytes, 3100).root), "");
-        HeapLoader<AccountNode> accounts(640 * 101);
-        EXPECT_EQ(findLinkFault(accounts.load(bytes).root), "");
+// The fuzz target's seed corpus and every input with which it once broke the loader, through
+// the fuzz target's own check.
+TEST(TreeFileLoader, FuzzCorpusAndPastFindingsLoadAsSoundTrees) {
+    const std::filesystem::path tests(KS_TEST_DATA_DIR);
+    std::size_t inputs = 0;
+    for (const auto& folder : {tests / ".." / "fuzz" / "corpus", tests / "tree" / "fixtures"}) {
+        if (!std::filesystem::exists(folder)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const Bytes bytes = readFileBytes(entry.path());
+            EXPECT_EQ(checkTreeFileInput(bytes.data(), bytes.size()), "") << entry.path();
+            ++inputs;
+        }
     }
+    EXPECT_GT(inputs, 0u) << "the seed corpus is missing";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct WalkNode {
 };
 
 class Forest {
-public:
+  public:
     // A node put last in the parent's child list, with all four links set.
     WalkNode* add(WalkNode* parent, std::string key) {
         WalkNode* node = &nodes_.emplace_back();
@@ -42,7 +42,7 @@ public:
         }
     }
 
-private:
+  private:
     std::deque<WalkNode> nodes_;
 };
 
@@ -117,7 +117,8 @@ TEST(DeepTree, WalkOfHalfAMillionLevelsWithSiblingsAtEachLevel) {
     });
     EXPECT_EQ(visited, 2u * depth - 1);
     EXPECT_EQ(leavesBeforeBottom, 0u);
-    EXPECT_EQ(findPreorder(root, [](const WalkNode& node) { return node.key == "leaf"; })->parent->firstChild,
+    EXPECT_EQ(findPreorder(root, [](const WalkNode& node) { return node.key == "leaf"; })
+                  ->parent->firstChild,
               spine)
         << "the first leaf found is the deepest one";
 }
