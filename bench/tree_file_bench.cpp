@@ -3,13 +3,12 @@
 // receipts (101 MB). Loading and saving should take at most twice the plain transfer, and the
 // loaded tree should hold at most 1.5 times the file size in memory (counter memory_per_file_byte).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ BuiltTree<PersonNode> makeFamily(std::size_t count) {
     tree::clearPersonNode(family.blank);
     family.nodes.resize(count);
     std::mt19937 random(1934);
-    std::uniform_int_distribution<int> children(0, 6);
+    std::uniform_int_distribution<int> childCount(0, 6);
     std::size_t made = 1;
     for (std::size_t index = 0; index < count; ++index) {
         PersonNode& person = family.nodes[index];
@@ -54,8 +53,10 @@ BuiltTree<PersonNode> makeFamily(std::size_t count) {
         person.spouseName = tree::toNameField("SPOUSE OF " + std::to_string(index));
         person.freeText[0].set("lived in the village of " + std::to_string(index % 97));
         person.dateOfBirth.set(std::to_string(1 + index % 28) + ".3.1890");
-        // A parent without children would end the family early; the root always has some.
-        for (int child = index == 0 ? 4 : children(random); child > 0 && made < count; --child) {
+        // The last person made so far always has a child, so the family never dies out early.
+        int children = index == 0 ? 4 : childCount(random);
+        if (made == index + 1) children = std::max(children, 1);
+        for (; children > 0 && made < count; --children) {
             PersonNode& next = family.nodes[made++];
             tree::clearPersonNode(next);
             next.treeParentName = person.name;
@@ -100,6 +101,13 @@ BuiltTree<AccountNode> makeAccounts(std::size_t count) {
     return accounts;
 }
 
+// Writes every node of the tree, or ends the run.
+template <typename Node>
+void writeWhole(const std::filesystem::path& path, const BuiltTree<Node>& built) {
+    const tree::SaveResult saved = tree::writeTreeFile(path.string(), &built.nodes[0], built.blank);
+    if (!saved.saved || saved.nodesWritten != built.nodes.size()) std::abort();
+}
+
 // The two files, written once per run in a directory of their own, and removed at the end.
 struct Files {
     std::filesystem::path directory;
@@ -113,12 +121,8 @@ struct Files {
         directory = pattern;
         persons = directory / "FAMILY.SMP";
         accounts = directory / "HOUSE.mkp";
-        const auto family = makeFamily(100'000);
-        if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved)
-            std::abort();
-        const auto household = makeAccounts(1'000'000);
-        if (!tree::writeTreeFile(accounts.string(), &household.nodes[0], household.blank).saved)
-            std::abort();
+        writeWhole(persons, makeFamily(100'000));
+        writeWhole(accounts, makeAccounts(1'000'000));
     }
     ~Files() { std::filesystem::remove_all(directory); }
 };
@@ -170,25 +174,9 @@ void load(benchmark::State& state) {
     state.counters["memory_per_file_byte"] = memoryRatio;
 }
 
-// The file into a buffer of its size, new each time as the loaded tree's memory is.
+// The file into one buffer used again and again, its pages already mapped: the floor of a read.
 template <typename Node>
 void plainRead(benchmark::State& state) {
-    const auto& path = fileOf<Node>();
-    const auto fileBytes = std::filesystem::file_size(path);
-    for (auto _ : state) {
-        auto buffer = std::make_unique_for_overwrite<char[]>(fileBytes);
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (std::fread(buffer.get(), 1, fileBytes, file) != fileBytes) std::abort();
-        std::fclose(file);
-        benchmark::DoNotOptimize(buffer.get());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
-}
-
-// The same into one buffer used again and again, its pages already mapped: the floor of a read,
-// shown beside the two above.
-template <typename Node>
-void plainReadWarmBuffer(benchmark::State& state) {
     const auto& path = fileOf<Node>();
     const auto fileBytes = std::filesystem::file_size(path);
     std::vector<char> buffer(fileBytes);
@@ -242,12 +230,10 @@ void registerAll() {
     };
     add("persons_100k/load", load<PersonNode>);
     add("persons_100k/plain_read", plainRead<PersonNode>);
-    add("persons_100k/plain_read_warm_buffer", plainReadWarmBuffer<PersonNode>);
     add("persons_100k/save", save<PersonNode>);
     add("persons_100k/plain_write", plainWrite<PersonNode>);
     add("accounts_1m/load", load<AccountNode>);
     add("accounts_1m/plain_read", plainRead<AccountNode>);
-    add("accounts_1m/plain_read_warm_buffer", plainReadWarmBuffer<AccountNode>);
     add("accounts_1m/save", save<AccountNode>);
     add("accounts_1m/plain_write", plainWrite<AccountNode>);
 }

@@ -157,23 +157,30 @@ std::FILE* openTreeFile(const std::string& name) {
     return file;
 }
 
-void askAboutChangedNotes() {
+// The chooser has blanked the tree's name by now; the editor gets the name back while it
+// runs, so that looking at the notes shows them and F9 can save them beside the old tree.
+void askAboutChangedNotes(const std::string& previousName) {
     if (!state().editorTextChanged) return;
     screen().writeLine();
     screen().write(say("Your editor text may have been changed. Want to look... Y/N ?",
                        "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
     std::uint8_t key = pc().readKey();
     if (key == 0) pc().readKey();
-    if (shell::isYes(key)) shell::runHook(shell::hooks().notesEditor);
+    if (shell::isYes(key)) {
+        std::string blank = state().currentFileName;
+        state().currentFileName = previousName;
+        shell::runHook(shell::hooks().notesEditor);
+        state().currentFileName = blank;
+    }
     state().editorTextChanged = false;
 }
 
 template <typename Node>
-void load(std::FILE* file, const std::string& name) {
+void load(std::FILE* file, const std::string& name, const std::string& previousName) {
     bool kantelvo = shell::isKantelvo();
     if (!state().combining) {
         shell::runHook(shell::hooks().discardTree);
-        askAboutChangedNotes();
+        askAboutChangedNotes(previousName);
     }
     NodeMaker<Node> makeNode = [] {
         if constexpr (std::is_same_v<Node, PersonNode>) {
@@ -246,7 +253,7 @@ void chooseAndLoad() {
             pc().pauseMs(1000);
             continue;
         }
-        load<Node>(file, result.name);
+        load<Node>(file, result.name, kept);
         warnWhenTooBig();
         return;
     }

@@ -35,15 +35,16 @@ class Loader {
     LoadResult<Node> run() {
         // The two leading records carry nothing.
         if (!records_.next() || !records_.next()) return {};
+        // The root is read whatever memory is free: the reserve guards the records below it.
         Read root;
         if (!readRecord(root, /*reserveApplies=*/false)) return {};
         loadBelow(root.node, root.links);
         while (!awaitingSibling_.empty()) {
+            // Once loading has ended, no sibling that the waiting nodes promised was read: their
+            // nextSibling stays none.
+            if (ended_) break;
             Node* node = awaitingSibling_.back();
             awaitingSibling_.pop_back();
-            // Once loading has ended, the sibling the node promised was never read: its
-            // nextSibling stays none.
-            if (ended_) continue;
             Read sibling = pending_;
             pending_ = {};
             sibling.node->parent = node->parent;
