@@ -1,18 +1,9 @@
 // kantelvo: the family-tree program.
 #include "genealogy/person_commands.h"
-#include "editor/notes_editor.h"
-#include "help/help_viewer.h"
-#include "platform/launch/launcher.h"
 #include "platform/machine.h"
-#include "programs/program_version.h"
+#include "programs/program_wiring.h"
 #include "shell/menu_commands.h"
-#include "shell/program_hooks.h"
 #include "shell/program_state.h"
-#include "shell/start_up.h"
-#include "tree/file_chooser.h"
-#include "tree/node_allocation.h"
-#include "tree/save_dialog.h"
-#include "tree/tree_discard.h"
 
 namespace {
 
@@ -56,7 +47,8 @@ Menu viewMenu() {
          [] {
              if (shell::state().graphDriver < 9) shell::vgaNotice();
          }},
-        {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white, shell::inTemporaryHeap(nullptr, 52000)},
+        {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
+         shell::inTemporaryHeap(nullptr, 52000)},
         {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white, nullptr},
     };
     return menu;
@@ -72,45 +64,25 @@ Menu extraMenu() {
         {7, "ALPH.LIST,LIVING ", "ELÄVÄT LISTANA   ", -1, nullptr},
         {8, "A L L + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
         {9, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
-        {10, "HELP             ", "OHJEITA          ", -1,
-         [] {
-             if (shell::state().helpAvailable) help::helpScreen();
-         }},
+        {10, "HELP             ", "OHJEITA          ", -1, shell::helpCommand},
         {11, "", "", -1, nullptr},
         {15, "", "", -1, nullptr},
     };
     return menu;
 }
 
-MenuTables menus() { return {shell::fileMenu(), editMenu(), viewMenu(), extraMenu()}; }
-
-void allocateWorkRecords() {
-    auto& links = shell::state().persons;
-    for (int i = 0; i < 9; ++i) links.workRecords[i] = tree::newPersonNode();
-    links.currentNode = links.workRecords[0];
-    links.cursorNode = links.workRecords[1];
-    links.chosenParent = links.workRecords[2];
-}
-
-void run() {
-    shell::resetState(shell::Program::kantelvo);
-    shell::hooks() = {};
-    shell::hooks().loadHelp = help::loadHelp;
-    shell::hooks().helpScreen = help::helpScreen;
-    shell::hooks().allocateWorkRecords = allocateWorkRecords;
-    shell::hooks().saveDialog = tree::saveDialog<tree::PersonNode>;
-    shell::hooks().openFile = tree::chooseAndLoad<tree::PersonNode>;
-    shell::hooks().discardTree = tree::discardTree;
-    shell::hooks().notesEditor = editor::notesEditor;
-    shell::hooks().firstRoot = genealogy::firstRoot;
-    shell::startUp();
-    shell::mainLoop(menus());
+MenuTables menus() {
+    return {shell::fileMenu(), editMenu(), viewMenu(), extraMenu()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::runProgram(argc, argv,
-                                {"kantelvo", "A family-tree program (English / Finnish).", programs::version},
-                                run);
+    return programs::runWiredProgram<tree::PersonNode>(
+        argc, argv,
+        {{"kantelvo", "A family-tree program (English / Finnish).", programs::version},
+         shell::Program::kantelvo,
+         9,
+         genealogy::firstRoot,
+         menus});
 }

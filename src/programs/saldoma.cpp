@@ -1,18 +1,9 @@
 // saldoma: the bookkeeping program.
-#include "editor/notes_editor.h"
-#include "help/help_viewer.h"
-#include "platform/launch/launcher.h"
-#include "programs/program_version.h"
-#include "shell/menu_commands.h"
-#include "shell/program_hooks.h"
-#include "shell/program_state.h"
-#include "shell/start_up.h"
 #include "accounts/account_roots.h"
 #include "platform/machine.h"
-#include "tree/file_chooser.h"
-#include "tree/node_allocation.h"
-#include "tree/save_dialog.h"
-#include "tree/tree_discard.h"
+#include "programs/program_wiring.h"
+#include "shell/menu_commands.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -49,7 +40,8 @@ Menu viewMenu() {
         {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey, nullptr},
         {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
-        {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white, shell::inTemporaryHeap(nullptr, 2 * cardAreaBytes)},
+        {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
+         shell::inTemporaryHeap(nullptr, 2 * cardAreaBytes)},
         {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white, nullptr},
         {10, "ENTRY LIST        ", "TILIT JA VIENNIT  ", white, nullptr},
     };
@@ -64,44 +56,24 @@ Menu extraMenu() {
         {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
         {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1, nullptr},
         {7, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
-        {8, "HELP             ", "OHJEITA          ", -1,
-         [] {
-             if (shell::state().helpAvailable) help::helpScreen();
-         }},
+        {8, "HELP             ", "OHJEITA          ", -1, shell::helpCommand},
     };
     return menu;
 }
 
-MenuTables menus() { return {shell::fileMenu(), editMenu(), viewMenu(), extraMenu()}; }
-
-// Nine work records, and the one more that the modules take while they start.
-void allocateWorkRecords() {
-    auto& links = shell::state().accounts;
-    for (int i = 0; i < 10; ++i) links.workRecords[i] = tree::newAccountNode();
-    links.currentNode = links.workRecords[0];
-    links.cursorNode = links.workRecords[1];
-    links.chosenParent = links.workRecords[2];
-}
-
-void run() {
-    shell::resetState(shell::Program::saldoma);
-    shell::hooks() = {};
-    shell::hooks().loadHelp = help::loadHelp;
-    shell::hooks().helpScreen = help::helpScreen;
-    shell::hooks().allocateWorkRecords = allocateWorkRecords;
-    shell::hooks().saveDialog = tree::saveDialog<tree::AccountNode>;
-    shell::hooks().openFile = tree::chooseAndLoad<tree::AccountNode>;
-    shell::hooks().discardTree = tree::discardTree;
-    shell::hooks().notesEditor = editor::notesEditor;
-    shell::hooks().firstRoot = accounts::makeAccountRoot;
-    shell::startUp();
-    shell::mainLoop(menus());
+MenuTables menus() {
+    return {shell::fileMenu(), editMenu(), viewMenu(), extraMenu()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::runProgram(argc, argv,
-                                {"saldoma", "A household bookkeeping program (English / Finnish).", programs::version},
-                                run);
+    // Ten work records: the nine of both programs and one more that saldoma's modules take.
+    return programs::runWiredProgram<tree::AccountNode>(
+        argc, argv,
+        {{"saldoma", "A household bookkeeping program (English / Finnish).", programs::version},
+         shell::Program::saldoma,
+         10,
+         accounts::makeAccountRoot,
+         menus});
 }

@@ -95,10 +95,6 @@ void saveCommand(bool underCurrentName) {
     screen().clearScreen();
 }
 
-void helpCommand() {
-    if (state().helpAvailable) runHook(hooks().helpScreen);
-}
-
 void switchLanguage() {
     state().language = state().language == languageFinnish ? languageEnglish : languageFinnish;
     runHook(hooks().loadHelp);
@@ -167,6 +163,10 @@ Command configureCommand() {
         }
         configurationScreen();
     };
+}
+
+void helpCommand() {
+    if (state().helpAvailable) runHook(hooks().helpScreen);
 }
 
 void vgaNotice() {

@@ -21,6 +21,8 @@ Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded);
 Command configureCommand();
 // The running part of the CONFIGURE animation, also run before the consanguinity check.
 void runningFigure();
+// FILE and EXTRA / HELP: the help viewer, when the help file was read.
+void helpCommand();
 // VIEW / PHOTOS without a VGA-class driver.
 void vgaNotice();
 

@@ -182,13 +182,7 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
         shell::runHook(shell::hooks().discardTree);
         askAboutChangedNotes(previousName);
     }
-    NodeMaker<Node> makeNode = [] {
-        if constexpr (std::is_same_v<Node, PersonNode>) {
-            return newPersonNode();
-        } else {
-            return newAccountNode();
-        }
-    };
+    NodeMaker<Node> makeNode = newNode<Node>;
     LoadLimits limits;
     if (kantelvo) {
         limits.reserveBytes = loadReserve;

@@ -11,4 +11,12 @@ AccountNode* newAccountNode();
 // Makes an existing account blank, dated today.
 void clearAccountNodeToday(AccountNode& node);
 
+// A blank node of either kind, for code written for both.
+template <typename Node>
+Node* newNode();
+template <>
+inline PersonNode* newNode<PersonNode>() { return newPersonNode(); }
+template <>
+inline AccountNode* newNode<AccountNode>() { return newAccountNode(); }
+
 }  // namespace tree

@@ -57,7 +57,8 @@ struct LoadResult {
 // Reads a tree from an open file positioned at its start: skips the two leading records, reads
 // the root and everything that follows in file order, and links the nodes. A file that ends
 // early, a record that cannot be made, or the reserve ends loading; every link that still
-// promises a record is then cleared, so the nodes read form a valid tree.
+// promises a record is then cleared, so the nodes read form a valid tree. The file is read ahead
+// in large blocks, so afterwards its position is anywhere past the records read.
 template <typename Node>
 LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits);
 
