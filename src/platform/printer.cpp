@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,7 +56,14 @@ bool PrinterPort::writeLine(std::string_view cp437) {
 }
 
 bool PrinterPort::endJob() {
-    if (kind_ != SinkKind::command || job_.empty()) return true;
+    if (kind_ != SinkKind::command) return true;
+    // A line printer fed a lone line feed (the ready test) moved its paper a line; a page
+    // printer would print a blank page, so a job of empty lines is not handed over.
+    bool blank = std::all_of(job_.begin(), job_.end(), [](const std::string& line) { return line == "\n"; });
+    if (blank) {
+        job_.clear();
+        return true;
+    }
     FILE* pipe = popen(target_.c_str(), "w");
     if (!pipe) {
         job_.clear();

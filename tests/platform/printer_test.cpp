@@ -46,6 +46,18 @@ TEST(PrinterPort, ACommandGetsEachJobWhole) {
     EXPECT_EQ(readAll(path), "one\ntwo\nthree\n");
 }
 
+TEST(PrinterPort, AJobOfEmptyLinesIsNotHandedOver) {
+    std::string path = ::testing::TempDir() + "printer-blank.txt";
+    std::remove(path.c_str());
+    PrinterPort printer;
+    printer.setSink("|cat >> " + path);
+    printer.writeLine("");
+    EXPECT_TRUE(printer.endJob());
+    printer.writeLine("text");
+    EXPECT_TRUE(printer.endJob());
+    EXPECT_EQ(readAll(path), "text\n");
+}
+
 TEST(PrinterPort, AnUnwritableFileIsNotAccepted) {
     PrinterPort printer;
     printer.setSink("/nonexistent-directory/printer.txt");
