@@ -45,11 +45,7 @@ void newCommand() {
     if (!hooks().firstRoot) return;
     screen().clearScreen();
     runHook(hooks().discardTree);
-    if (isKantelvo()) {
-        state().currentFileName = std::string(30, ' ');
-        state().typedFileName = std::string(30, ' ');
-        for (auto& name : state().notesFileNames) name = std::string(30, ' ');
-    }
+    if (isKantelvo()) clearFileNameBuffers();
     if (!hooks().firstRoot()) {
         state().noTree = true;
         return;

@@ -78,6 +78,8 @@ struct ProgramState {
 };
 
 ProgramState& state();
+// The five file-name buffers back to 30 blanks: the tree has no name.
+void clearFileNameBuffers();
 // Back to the initial values, for tests.
 void resetState(Program program);
 

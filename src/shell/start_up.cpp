@@ -22,12 +22,6 @@ namespace {
 platform::Machine& pc() { return platform::machine(); }
 platform::TextConsole& screen() { return pc().console(); }
 
-void clearFileNames() {
-    state().currentFileName = std::string(30, ' ');
-    state().typedFileName = std::string(30, ' ');
-    for (auto& name : state().notesFileNames) name = std::string(30, ' ');
-}
-
 // Without a mouse driver the user may stop and load one, or go on with the keyboard.
 void askAboutMissingMouse() {
     drawBox(1, 12, 80, 23, 5, 0);
@@ -49,7 +43,7 @@ void startUp() {
     state().mousePresent = mouseState().mousePresent;
     registerGraphics();
     readSettings();
-    clearFileNames();
+    clearFileNameBuffers();
     state().editorTextChanged = false;
     state().addingRoot = false;
     state().addingChild = false;
