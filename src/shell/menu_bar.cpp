@@ -181,8 +181,7 @@ void openMenu(const Menu& menu, int index) {
     pc().discardKeys();
     mouseShow();
     int row = pointerRow();
-    if (isHighlightRow(row) && passesHighlightTest(index, pointerColumn()))
-        highlightRow(row, geometry[index].highlightFrom, geometry[index].highlightTo);
+    if (isHighlightRow(row)) highlightRow(row, geometry[index].highlightFrom, geometry[index].highlightTo);
 }
 
 }  // namespace

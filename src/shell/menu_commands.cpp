@@ -81,7 +81,7 @@ void saveCommand(bool underCurrentName) {
     state().saveUnderCurrentName = underCurrentName;
     if (state().noTree) {
         leftRunner(15);
-        writeAt(2, 15, 7, "no tree");
+        writeAt(2, 15, "no tree");
         warningSound();
         return;
     }

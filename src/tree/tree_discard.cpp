@@ -12,6 +12,10 @@ void discardTree() {
     state.persons.graftRoot = nullptr;
     state.accounts.treeRoot = nullptr;
     state.accounts.graftRoot = nullptr;
+    // Nothing may keep pointing into the released memory.
+    state.persons.lastViewNode = nullptr;
+    state.accounts.lastViewNode = nullptr;
+    state.accounts.bookmark = {};
 }
 
 }  // namespace tree
