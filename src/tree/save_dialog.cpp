@@ -72,15 +72,15 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     std::string from = notesFileName(previousName);
     std::string to = notesFileName(targetName);
     NotesText& text = notesText();
-    bool fromMemory = shell::isKantelvo() && state().notesLoaded;
-    if (!fromMemory) {
-        auto path = platform::findFile(from);
-        std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
-        if (!file) return;
+    auto path = platform::findFile(from);
+    std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+    if (!file) return;
+    // Notes the editor has read are copied from memory, with any edits not yet saved.
+    if (!(shell::isKantelvo() && state().notesLoaded)) {
         text.clear();
         readNotes(file, text, text.lineCount() - 1);
-        std::fclose(file);
     }
+    std::fclose(file);
     screen().write("+ " + to);
     pc().pauseMs(1000);
     int last = text.lastTextLine(79);
@@ -98,10 +98,14 @@ template <typename Node>
 void saveDialog() {
     bool kantelvo = shell::isKantelvo();
     pc().discardKeys();
-    if (!kantelvo) state().currentFileName = nameBuffer(withExtension(state().currentFileName, ".mkp"));
+    // The questions of OPEN and QUIT may offer a save after NEW has left no tree.
+    if (!shell::treeLinks<Node>().treeRoot) return;
+    if (!kantelvo && state().currentFileName[0] != ' ')
+        state().currentFileName = nameBuffer(withExtension(state().currentFileName, ".mkp"));
     std::string previousName = state().currentFileName;
     std::string target;
-    if (state().saveUnderCurrentName) {
+    // A tree without a name cannot be saved under it: the name is asked for instead.
+    if (state().saveUnderCurrentName && state().currentFileName[0] != ' ') {
         target = trimmedName(state().currentFileName);
     } else {
         target = askForName();
