@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace help {
 namespace {
 
-using testing::numberedLines;
-using testing::ScratchDirectory;
-using testing::writeFile;
+using testsupport::numberedLines;
+using testsupport::ScratchDirectory;
+using testsupport::writeFile;
 
 const std::string unfilled(76, ' ');
 

@@ -8,7 +8,7 @@
 
 #include "input_script.h"
 #include "platform/machine.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
 #include "shell/program_state.h"
@@ -20,9 +20,9 @@ using shell::Program;
 using testing::enter;
 using testing::escape;
 using testing::InputScript;
-using testing::numberedLines;
-using testing::ScratchDirectory;
-using testing::writeFile;
+using testsupport::numberedLines;
+using testsupport::ScratchDirectory;
+using testsupport::writeFile;
 
 platform::Machine& pc() { return platform::machine(); }
 

@@ -8,27 +8,17 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_directory.h"
+
 namespace platform {
 namespace {
 
 class DosFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/dosfiles-XXXXXX";
-        directory_ = mkdtemp(pattern);
-        previous_ = getcwd(nullptr, 0);
-        ASSERT_EQ(chdir(directory_.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(chdir(previous_), 0);
-        free(previous_);
-        std::system(("rm -rf " + directory_).c_str());
-    }
     static void make(const std::string& name, const std::string& content = "x") {
         std::ofstream(name) << content;
     }
-    std::string directory_;
-    char* previous_ = nullptr;
+    testsupport::ScratchDirectory directory_;
 };
 
 TEST_F(DosFilesTest, PatternsMatchIgnoringCase) {

@@ -1,9 +1,7 @@
 #include "tree/combine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "platform/machine.h"
 #include "shell/mouse.h"
 #include "shell/program_state.h"
+#include "support/scratch_directory.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
 #include "tree/tree_walk.h"
@@ -23,10 +22,6 @@ namespace fs = std::filesystem;
 class CombineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory_ = fs::temp_directory_path() / ("combine-" + std::to_string(getpid()));
-        fs::create_directories(directory_);
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
         platform::machine().reset();
         shell::resetState(shell::Program::kantelvo);
         shell::state().speedUp = true;
@@ -38,11 +33,7 @@ protected:
         shell::state().currentFileName = "PRESENT.SMP                   ";
         shell::state().noTree = false;
     }
-    void TearDown() override {
-        platform::machine().setFrontEnd(nullptr);
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
+    void TearDown() override { platform::machine().setFrontEnd(nullptr); }
     static void copyFixture(const std::string& name, const std::string& as) {
         fs::copy_file(fs::path(KS_TEST_DATA_DIR) / "scenarios" / "fixtures" / name, as);
     }
@@ -68,7 +59,7 @@ protected:
         forEachPreorder(root, [&](PersonNode&) { ++nodes; });
         return nodes;
     }
-    fs::path directory_, previous_;
+    testsupport::ScratchDirectory directory_;
 };
 
 TEST_F(CombineTest, TheOtherFileBecomesASeparateBranchAndTheTreeStaysAsItWas) {

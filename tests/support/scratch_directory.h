@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-namespace help::testing {
+namespace testsupport {
 
 class ScratchDirectory {
 public:
     ScratchDirectory() : previous_(std::filesystem::current_path()) {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "help-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "ks-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
         std::filesystem::current_path(path_);
     }
@@ -46,4 +46,4 @@ inline std::string numberedLines(int count, std::string_view lineEnd = "\r\n") {
     return text;
 }
 
-}  // namespace help::testing
+}  // namespace testsupport
