@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "../help/input_script.h"
+#include "support/input_script.h"
 #include "../tree/link_invariants.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
@@ -16,9 +16,9 @@
 namespace genealogy {
 namespace {
 
-using help::testing::enter;
-using help::testing::escape;
-using help::testing::InputScript;
+using testsupport::enter;
+using testsupport::escape;
+using testsupport::InputScript;
 using testing::childNames;
 using testing::Family;
 

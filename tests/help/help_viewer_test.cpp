@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input_script.h"
+#include "support/input_script.h"
 #include "platform/machine.h"
 #include "support/scratch_directory.h"
 #include "shell/bilingual.h"
@@ -17,9 +17,9 @@ namespace help {
 namespace {
 
 using shell::Program;
-using testing::enter;
-using testing::escape;
-using testing::InputScript;
+using testsupport::enter;
+using testsupport::escape;
+using testsupport::InputScript;
 using testsupport::numberedLines;
 using testsupport::ScratchDirectory;
 using testsupport::writeFile;

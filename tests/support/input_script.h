@@ -14,7 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
-namespace help::testing {
+namespace testsupport {
 
 class InputScript : public platform::FrontEnd {
 public:
@@ -78,4 +78,4 @@ private:
 constexpr char enter = '\r';
 constexpr char escape = 27;
 
-}  // namespace help::testing
+}  // namespace testsupport
