@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
   unifont hershey-fonts-data
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()

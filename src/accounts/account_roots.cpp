@@ -17,10 +17,16 @@ namespace {
 using shell::say;
 using shell::state;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
-tree::AccountNode*& treeRoot() { return state().accounts.treeRoot; }
+tree::AccountNode*& treeRoot() {
+    return state().accounts.treeRoot;
+}
 
 // Reads a title with the name input into a blank field.
 tree::NameField readTitle() {
@@ -37,7 +43,8 @@ bool makeAccountRoot() {
     screen().writeLine();
     screen().textColor(4);
     screen().writeLine(say("MAKE THE ROOT... THE MAIN ACCOUNT ", "TEHDÄÄN JUURI..=PÄÄTILI. "));
-    screen().writeLine(say("You can later make the tree deeper", "Voit myöhemmin syventää puutasi"));
+    screen().writeLine(
+        say("You can later make the tree deeper", "Voit myöhemmin syventää puutasi"));
     screen().writeLine(say("For this-use the function EDIT/MAKE NEW ROOT",
                            "Käytä tällöin valikon \"MUOKKAA\" toimintoa \"TEE UUSI JUURI\""));
     screen().textColor(14);
@@ -48,19 +55,22 @@ bool makeAccountRoot() {
     if (!root) return false;
     root->title = title;
     treeRoot() = root;
-    screen().write(say("more explanation, max 30 characters...", "muita selityksiä, max 30 merkkiä..."));
+    screen().write(
+        say("more explanation, max 30 characters...", "muita selityksiä, max 30 merkkiä..."));
     root->explanation.set(pc().readLine(30));
     return true;
 }
 
 void findDuplicateTitle(const tree::AccountNode& newRoot, tree::AccountNode* start) {
     if (state().nameFound || !start) return;
-    auto* found = tree::findPreorder(start, [&](const tree::AccountNode& node) { return node.title == newRoot.title; });
+    auto* found = tree::findPreorder(
+        start, [&](const tree::AccountNode& node) { return node.title == newRoot.title; });
     if (!found) return;
     screen().writeLine();
     screen().writeLine(say("HI/SHE IS ALREADY HERE ! You cannot have two persons with same name",
                            "HÄN ON JO TÄÄLLÄ! Kahta täysin samannimistä ei tämä ohjelma huoli!"));
-    screen().writeLine(say("give the name again!", "anna nimi uudestaan jonkin erottavan merkin kera!"));
+    screen().writeLine(
+        say("give the name again!", "anna nimi uudestaan jonkin erottavan merkin kera!"));
     state().nameFound = true;
     shell::beep(300, 300);
     pc().pauseMs(2500);
@@ -82,7 +92,8 @@ void addAccountRootAbove() {
         if (!state().nameFound) break;
     }
     if (state().language == shell::languageFinnish) {
-        screen().writeLine(shell::text("anna TÄMÄNHETKISEN sukupuun juuritilin otsikko. Näin ohjelma "));
+        screen().writeLine(
+            shell::text("anna TÄMÄNHETKISEN sukupuun juuritilin otsikko. Näin ohjelma "));
         screen().writeLine(shell::text("liittää uuden juuren sukupolvien ketjun alkupäähän."));
         screen().write(shell::text("ANNA NIMI: "));
     } else {

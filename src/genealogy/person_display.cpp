@@ -14,7 +14,9 @@ using shell::say;
 
 constexpr int lightGrey = 7, lightRed = 12, white = 15;
 
-platform::TextConsole& screen() { return platform::machine().console(); }
+platform::TextConsole& screen() {
+    return platform::machine().console();
+}
 
 std::string rightAligned(std::string text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
@@ -39,12 +41,16 @@ void showPerson(tree::PersonNode& person) {
     screen().textColor(lightRed);
     screen().clearScreen();
     screen().writeLine();
-    line({{lightRed, say("SEARCH:    ", "HAETTU:    ")}, {white, tree::nameFieldText(person.name)}});
-    line({{lightRed, say("BORN:    ", "SYNTYI:    ")}, {white, rightAligned(person.dateOfBirth.text(), 12)}});
-    line({{white, say("DEATH:  ", "KUOLLUT:  ")}, {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
-    line({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + tree::nameFieldText(person.treeParentName) + " , " +
-                          tree::nameFieldText(person.otherParentName)}});
-    line({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")}, {lightGrey, tree::nameFieldText(person.spouseName)}});
+    line(
+        {{lightRed, say("SEARCH:    ", "HAETTU:    ")}, {white, tree::nameFieldText(person.name)}});
+    line({{lightRed, say("BORN:    ", "SYNTYI:    ")},
+          {white, rightAligned(person.dateOfBirth.text(), 12)}});
+    line({{white, say("DEATH:  ", "KUOLLUT:  ")},
+          {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
+    line({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + tree::nameFieldText(person.treeParentName) +
+                          " , " + tree::nameFieldText(person.otherParentName)}});
+    line({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")},
+          {lightGrey, tree::nameFieldText(person.spouseName)}});
     line({{lightRed, say("COMMENTS:    ", "MUUTA:    ")}});
     int last = 0;
     for (int i = 0; i < static_cast<int>(tree::freeTextLineCount); ++i) {

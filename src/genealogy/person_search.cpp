@@ -11,7 +11,8 @@ namespace genealogy {
 void findByName(const tree::NameField& name, tree::PersonNode* start) {
     shell::ProgramState& state = shell::state();
     if (state.nameFound || !start) return;
-    tree::PersonNode* found = tree::findPreorder(start, [&](const tree::PersonNode& node) { return node.name == name; });
+    tree::PersonNode* found =
+        tree::findPreorder(start, [&](const tree::PersonNode& node) { return node.name == name; });
     if (!found) return;
     platform::machine().console().textBackground(0);
     state.persons.currentNode = found;

@@ -15,7 +15,7 @@ constexpr char controlZ = 0x1A;
 
 // Splits the bytes of a file into help lines as they arrive, one chunk at a time.
 class LineCollector {
-public:
+  public:
     explicit LineCollector(HelpText& text) : text_(text) {}
 
     bool full() const { return filled_ >= helpLineCount; }
@@ -30,7 +30,7 @@ public:
         if (lineStarted_ && !full()) endLine();
     }
 
-private:
+  private:
     void takeByte(char byte) {
         bool afterCarriageReturn = afterCarriageReturn_;
         afterCarriageReturn_ = false;
@@ -77,7 +77,9 @@ bool isRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-HelpText::HelpText() { lines.fill(std::string(unfilledLineWidth, ' ')); }
+HelpText::HelpText() {
+    lines.fill(std::string(unfilledLineWidth, ' '));
+}
 
 std::optional<HelpText> readHelpFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -14,8 +14,12 @@
 namespace help {
 namespace {
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 constexpr int lightCyan = 11, yellow = 14, white = 15;
 constexpr std::uint8_t enterKey = 13, escapeKey = 27;
@@ -99,7 +103,9 @@ void writeMenu() {
 }
 
 // The pointer's text cell row, counted from 0.
-int pointerRow() { return shell::mouseY() / pixelsPerCell; }
+int pointerRow() {
+    return shell::mouseY() / pixelsPerCell;
+}
 
 // The topic key of the menu entry on a pointer row (counted from 0), or 0 for any other row.
 char choiceAtRow(int row) {

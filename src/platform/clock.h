@@ -15,7 +15,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     std::uint64_t nowMs() const { return nowMs_; }
     // Front ends advance the time; it never goes back.
     void advanceTo(std::uint64_t ms) {
@@ -32,7 +32,7 @@ public:
     // A whole number in 0 .. range - 1 (0 when range is not positive).
     int random(int range);
 
-private:
+  private:
     std::uint64_t nowMs_ = 0;
     bool deterministic_ = false;
     std::mt19937 generator_{12345};

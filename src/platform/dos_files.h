@@ -39,7 +39,7 @@ std::optional<CalendarDate> fileDate(std::string_view dosName);
 // the target; a writer that is not committed removes its temporary and leaves the target as it
 // was.
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::string_view dosName);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -49,7 +49,7 @@ public:
     bool write(const void* data, std::size_t bytes);
     bool commit();
 
-private:
+  private:
     std::string target_;
     std::string temporary_;
     std::FILE* file_ = nullptr;

@@ -10,7 +10,7 @@ class Machine;
 enum class PollKind { key, pointer };
 
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     // The program tests for or reads a key (PollKind::key) or queries the pointer, its buttons
     // or its event bits (PollKind::pointer). The front end may deliver input and present.

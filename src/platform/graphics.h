@@ -20,8 +20,8 @@ constexpr int detect = 0, cga = 1, mcga = 2, ega = 3, ega64 = 4, egaMono = 5, ib
 
 namespace graphicsError {
 constexpr int ok = 0, noInitGraph = -1, notDetected = -2, fileNotFound = -3, invalidDriver = -4,
-              noLoadMem = -5, noScanMem = -6, noFloodMem = -7, fontNotFound = -8,
-              noFontMem = -9, invalidMode = -10, error = -11, ioError = -12, invalidFont = -13,
+              noLoadMem = -5, noScanMem = -6, noFloodMem = -7, fontNotFound = -8, noFontMem = -9,
+              invalidMode = -10, error = -11, ioError = -12, invalidFont = -13,
               invalidFontNumber = -14;
 }
 
@@ -29,8 +29,18 @@ constexpr int ok = 0, noInitGraph = -1, notDetected = -2, fileNotFound = -3, inv
 enum class LinkedItem { cgaDriver, egaVgaDriver, hercDriver, attDriver, pc3270Driver, smallFont };
 
 enum class FillStyle {
-    empty = 0, solid, line, lightSlash, slash, backSlash, lightBackSlash, hatch, crossHatch,
-    interleave, wideDot, closeDot
+    empty = 0,
+    solid,
+    line,
+    lightSlash,
+    slash,
+    backSlash,
+    lightBackSlash,
+    hatch,
+    crossHatch,
+    interleave,
+    wideDot,
+    closeDot
 };
 enum class LineStyle { solid = 0, dotted = 1, center = 2, dashed = 3 };
 constexpr int normalWidth = 1, thickWidth = 3;
@@ -42,7 +52,7 @@ struct ModeInfo {
 };
 
 class Graphics {
-public:
+  public:
     explicit Graphics(Video& video);
 
     // The geometry of a driver's mode as that adapter had it; colours 0 when the pair is not
@@ -104,7 +114,7 @@ public:
     void setPalette(int index, int value);
     void setAllPalette(const std::array<std::uint8_t, 17>& values);
 
-private:
+  private:
     void fail(int code);
     void enterMode(const ModeInfo& info);
     // The colour number a pixel stores on the framebuffer drawn on.

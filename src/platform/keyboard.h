@@ -16,12 +16,12 @@ namespace scan {
 constexpr std::uint8_t escape = 1, backspace = 14, tab = 15, enter = 28, space = 57;
 constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
                        f9 = 67, f10 = 68;
-constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
-                       down = 80, pageDown = 81, insert = 82, del = 83, shiftF5 = 88;
+constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80,
+                       pageDown = 81, insert = 82, del = 83, shiftF5 = 88;
 }  // namespace scan
 
 class KeyboardBuffer {
-public:
+  public:
     static constexpr int capacity = 15;
 
     // Adds a key at the tail; a key that does not fit is dropped (returns false).
@@ -34,7 +34,7 @@ public:
     std::optional<Key> pop();
     void discardAll() { head_ = 0, count_ = 0; }
 
-private:
+  private:
     std::array<Key, capacity> keys_{};
     int head_ = 0;
     int count_ = 0;

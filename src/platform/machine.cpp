@@ -57,7 +57,9 @@ std::optional<Key> Machine::peekKey() {
     return keyboard_.peekHead();
 }
 
-void Machine::consumeHeadKey() { keyboard_.consumeHead(); }
+void Machine::consumeHeadKey() {
+    keyboard_.consumeHead();
+}
 
 void Machine::discardKeys() {
     keyboard_.discardAll();
@@ -86,10 +88,16 @@ std::string Machine::readLine(int maxLength) {
     }
 }
 
-void Machine::sound(int frequencyHz) { speaker_.toneOn(frequencyHz, clock_.nowMs()); }
+void Machine::sound(int frequencyHz) {
+    speaker_.toneOn(frequencyHz, clock_.nowMs());
+}
 
-void Machine::noSound() { speaker_.toneOff(clock_.nowMs()); }
+void Machine::noSound() {
+    speaker_.toneOff(clock_.nowMs());
+}
 
-void Machine::endProgram(int exitCode) { throw RunEnded{exitCode}; }
+void Machine::endProgram(int exitCode) {
+    throw RunEnded{exitCode};
+}
 
 }  // namespace platform

@@ -20,7 +20,7 @@
 namespace platform {
 
 class Machine {
-public:
+  public:
     Machine();
 
     Video& video() { return video_; }
@@ -68,7 +68,7 @@ public:
     // Back to the state of a new machine, for tests.
     void reset();
 
-private:
+  private:
     Video video_;
     KeyboardBuffer keyboard_;
     MouseDriver mouse_;

@@ -37,7 +37,9 @@ void MouseDriver::show() {
     if (hideCounter_ < 0) ++hideCounter_;
 }
 
-void MouseDriver::hide() { --hideCounter_; }
+void MouseDriver::hide() {
+    --hideCounter_;
+}
 
 MouseDriver::Status MouseDriver::status() const {
     if (!installed_) return {};
@@ -61,7 +63,9 @@ void MouseDriver::setVerticalRange(int minimum, int maximum) {
     moveTo(x_, y_);
 }
 
-void MouseDriver::setGraphicsShape(const GraphicsPointerShape& shape) { shape_ = shape; }
+void MouseDriver::setGraphicsShape(const GraphicsPointerShape& shape) {
+    shape_ = shape;
+}
 
 void MouseDriver::setTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) {
     textScreenMask_ = screenMask;
@@ -74,7 +78,8 @@ void MouseDriver::setHandler(std::uint16_t mask, MouseHandler handler) {
 }
 
 void MouseDriver::notify(std::uint16_t conditions) {
-    if (handler_ && (conditions & handlerMask_)) handler_(conditions & handlerMask_, buttons_, x_, y_);
+    if (handler_ && (conditions & handlerMask_))
+        handler_(conditions & handlerMask_, buttons_, x_, y_);
 }
 
 void MouseDriver::userMove(int x, int y) {

@@ -27,7 +27,7 @@ using MouseHandler =
     std::function<void(std::uint16_t conditions, std::uint16_t buttons, int x, int y)>;
 
 class MouseDriver {
-public:
+  public:
     struct ResetResult {
         bool present = false;
         int buttons = 0;
@@ -43,16 +43,16 @@ public:
     // The size of the virtual screen the pointer moves on, set by the video mode.
     void setScreenSize(int width, int height);
 
-    ResetResult reset();                            // function 0
-    void show();                                    // function 1
-    void hide();                                    // function 2
-    Status status() const;                          // function 3
-    void moveTo(int x, int y);                      // function 4
-    void setHorizontalRange(int minimum, int maximum);  // function 7
-    void setVerticalRange(int minimum, int maximum);    // function 8
-    void setGraphicsShape(const GraphicsPointerShape& shape);  // function 9
+    ResetResult reset();                                                      // function 0
+    void show();                                                              // function 1
+    void hide();                                                              // function 2
+    Status status() const;                                                    // function 3
+    void moveTo(int x, int y);                                                // function 4
+    void setHorizontalRange(int minimum, int maximum);                        // function 7
+    void setVerticalRange(int minimum, int maximum);                          // function 8
+    void setGraphicsShape(const GraphicsPointerShape& shape);                 // function 9
     void setTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask);  // function 10
-    void setHandler(std::uint16_t mask, MouseHandler handler);  // function 12
+    void setHandler(std::uint16_t mask, MouseHandler handler);                // function 12
 
     bool visible() const { return installed_ && hideCounter_ >= 0; }
     int hideCounter() const { return hideCounter_; }
@@ -66,7 +66,7 @@ public:
     void userPress(MouseButton button);
     void userRelease(MouseButton button);
 
-private:
+  private:
     void notify(std::uint16_t conditions);
 
     bool installed_ = true;

@@ -18,7 +18,7 @@ struct HeapMark {
 };
 
 class NodeHeap {
-public:
+  public:
     static constexpr std::uint64_t defaultCapacity = 409600;
 
     explicit NodeHeap(std::uint64_t capacityBytes = defaultCapacity);
@@ -46,7 +46,7 @@ public:
     // Frees everything allocated after the mark.
     void release(const HeapMark& mark);
 
-private:
+  private:
     struct FreeChunk {
         void operator()(std::byte* bytes) const;
     };

@@ -35,7 +35,9 @@ std::string PrinterPort::defaultSink() {
     return hasDefault ? "|lp" : "none";
 }
 
-bool PrinterPort::ready() const { return kind_ != SinkKind::none; }
+bool PrinterPort::ready() const {
+    return kind_ != SinkKind::none;
+}
 
 bool PrinterPort::writeLine(std::string_view cp437) {
     std::string line = toUtf8(cp437) + "\n";
@@ -59,7 +61,8 @@ bool PrinterPort::endJob() {
     if (kind_ != SinkKind::command) return true;
     // A line printer fed a lone line feed (the ready test) moved its paper a line; a page
     // printer would print a blank page, so a job of empty lines is not handed over.
-    bool blank = std::all_of(job_.begin(), job_.end(), [](const std::string& line) { return line == "\n"; });
+    bool blank =
+        std::all_of(job_.begin(), job_.end(), [](const std::string& line) { return line == "\n"; });
     if (blank) {
         job_.clear();
         return true;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class PrinterPort {
-public:
+  public:
     enum class SinkKind { none, file, command };
 
     // "none", "|command" or a file path.
@@ -28,7 +28,7 @@ public:
     // Returns false when the command could not be run.
     bool endJob();
 
-private:
+  private:
     SinkKind kind_ = SinkKind::none;
     std::string target_;
     std::vector<std::string> job_;

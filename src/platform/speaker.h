@@ -13,7 +13,7 @@ struct Tone {
 };
 
 class Speaker {
-public:
+  public:
     void toneOn(int frequencyHz, std::uint64_t nowMs);
     void toneOff(std::uint64_t nowMs);
     // 0 when silent.
@@ -23,7 +23,7 @@ public:
     void setMuted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
 
-private:
+  private:
     std::vector<Tone> finished_;
     bool sounding_ = false;
     int frequencyHz_ = 0;

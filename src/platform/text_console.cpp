@@ -5,7 +5,9 @@
 
 namespace platform {
 
-TextConsole::TextConsole() { setRows(25); }
+TextConsole::TextConsole() {
+    setRows(25);
+}
 
 void TextConsole::setRows(int rows) {
     rows_ = rows;
@@ -131,11 +133,13 @@ void TextConsole::scrollRect(int left, int top, int right, int bottom, std::uint
     if (left > right || top > bottom) return;
     if (up) {
         for (int row = top; row < bottom; ++row)
-            for (int column = left; column <= right; ++column) cell(column, row) = cell(column, row + 1);
+            for (int column = left; column <= right; ++column)
+                cell(column, row) = cell(column, row + 1);
         for (int column = left; column <= right; ++column) cell(column, bottom) = Cell{' ', fill};
     } else {
         for (int row = bottom; row > top; --row)
-            for (int column = left; column <= right; ++column) cell(column, row) = cell(column, row - 1);
+            for (int column = left; column <= right; ++column)
+                cell(column, row) = cell(column, row - 1);
         for (int column = left; column <= right; ++column) cell(column, top) = Cell{' ', fill};
     }
     ++changes_;

@@ -15,7 +15,7 @@ struct Cell {
 };
 
 class TextConsole {
-public:
+  public:
     static constexpr int columns = 80;
 
     TextConsole();
@@ -74,7 +74,7 @@ public:
     // Grows with every change of cells, so a front end knows when to present.
     std::uint64_t changeCount() const { return changes_; }
 
-private:
+  private:
     Cell& cell(int column, int row) { return cells_[(row - 1) * columns + (column - 1)]; }
     void putGlyph(std::uint8_t character, bool keepAttribute);
     void lineFeed();

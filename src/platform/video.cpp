@@ -23,7 +23,9 @@ constexpr std::array<std::uint8_t, 4> cgaColours = {0, 3, 5, 7};
 
 }  // namespace
 
-Video::Video() { resetPalette(); }
+Video::Video() {
+    resetPalette();
+}
 
 void Video::resetPalette() {
     palette_ = defaultPalette;

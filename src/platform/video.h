@@ -29,7 +29,7 @@ struct Rgb {
 };
 
 class Video {
-public:
+  public:
     static constexpr int textMode = 3;
 
     Video();
@@ -51,7 +51,9 @@ public:
     const Framebuffer& frame() const { return frame_; }
 
     void setPaletteRegister(int index, std::uint8_t value);  // 0..15, 16 = overscan
-    std::uint8_t paletteRegister(int index) const { return palette_[index < 0 || index > 16 ? 0 : index]; }
+    std::uint8_t paletteRegister(int index) const {
+        return palette_[index < 0 || index > 16 ? 0 : index];
+    }
     void setAllPaletteRegisters(const std::array<std::uint8_t, 17>& values);
     // Colour registers from `first` on, three 6-bit components (red, green, blue) each.
     void setColourRegisters(int first, std::span<const std::uint8_t> rgb);
@@ -69,7 +71,7 @@ public:
     std::uint64_t changeCount() const { return changes_ + text_.changeCount(); }
     void noteChange() { ++changes_; }
 
-private:
+  private:
     void resetPalette();
 
     TextConsole text_;

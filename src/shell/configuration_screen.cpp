@@ -25,7 +25,6 @@ constexpr int languageRow = 8, speedUpRow = 10, soundRow = 12, backgroundNineRow
 constexpr int labelColumn = 40, valueColumn = 65, sampleColumn = 70, buttonColumn = 60;
 constexpr int red = 4, green = 2, cyan = 3, lightBlue = 9;
 
-
 std::string yesOrNo(bool on) {
     return on ? "YES   " : "NO    ";
 }

@@ -37,7 +37,6 @@ void registerOrExit(platform::LinkedItem item, std::string_view name) {
     if (graphics().registerItem(item) < 0) graphicsErrorExit(name);
 }
 
-
 bool isBlank(char character) {
     return character == ' ' || character == '\t';
 }

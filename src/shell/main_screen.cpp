@@ -10,8 +10,9 @@
 namespace shell {
 namespace {
 
-platform::TextConsole& screen() { return platform::machine().console(); }
-
+platform::TextConsole& screen() {
+    return platform::machine().console();
+}
 
 // Continues on the same row where the previous part ended.
 void writeOn(int colour, const std::string& cp437) {
@@ -33,8 +34,7 @@ void drawBottomRule() {
     writeAt(1, 24, lightGreen, std::string(74, '\xF0') + " 1/96");
     auto freeBytes = platform::machine().heap().freeBytes();
     if (freeBytes < 150000) {
-        writeAt(55, 25, green,
-                std::to_string(freeBytes) + say(" bytes memory", " tavua muistia "));
+        writeAt(55, 25, green, std::to_string(freeBytes) + say(" bytes memory", " tavua muistia "));
     }
 }
 

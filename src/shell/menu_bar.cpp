@@ -1,7 +1,7 @@
 #include "shell/menu_bar.h"
 
-#include "platform/machine.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -32,19 +32,27 @@ constexpr std::array<Geometry, 4> geometry = {{
 
 constexpr int yellow = 14, lightGreen = 10, blinkingRed = 132;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
-
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 void blankMenuAreas() {
     screen().textColor(yellow);
     screen().textBackground(0);
     for (const Geometry& menu : geometry)
-        for (int row = 4; row <= 11; ++row) writeAt(menu.titleColumn, row, yellow, std::string(menu.blankWidth, ' '));
+        for (int row = 4; row <= 11; ++row)
+            writeAt(menu.titleColumn, row, yellow, std::string(menu.blankWidth, ' '));
 }
 
-int pointerColumn() { return mouseX() / 8; }
-int pointerRow() { return mouseY() / 8; }
+int pointerColumn() {
+    return mouseX() / 8;
+}
+int pointerRow() {
+    return mouseY() / 8;
+}
 
 // The menu whose band holds the pointer, or -1.
 int menuUnderPointer() {
@@ -59,7 +67,9 @@ void writeMenuRows(const Menu& menu, int index, int colourOverride = -1) {
     for (const MenuRow& row : menu.rows) {
         if (row.english.empty() && row.finnish.empty()) continue;
         if (row.row < 4 || row.row > 11) continue;
-        int colour = colourOverride >= 0 ? colourOverride : row.colour >= 0 ? row.colour : menu.colour;
+        int colour = colourOverride >= 0 ? colourOverride
+                     : row.colour >= 0   ? row.colour
+                                         : menu.colour;
         writeAt(geometry[index].titleColumn, row.row, colour, say(row.english, row.finnish));
     }
 }
@@ -79,7 +89,9 @@ const MenuRow* rowAt(const Menu& menu, int textRow) {
     return nullptr;
 }
 
-bool isHighlightRow(int cellRow) { return cellRow >= 3 && cellRow <= 10; }
+bool isHighlightRow(int cellRow) {
+    return cellRow >= 3 && cellRow <= 10;
+}
 
 bool passesHighlightTest(int index, int column) {
     return column >= geometry[index].testFrom && column <= geometry[index].testTo;
@@ -92,8 +104,10 @@ bool staysOpen(int index, int column) {
 
 std::string titleLine() {
     if (isKantelvo())
-        return say("KANTELVO:  create a NEW tree or OPEN a file", "KANTELVO: luo UUSI aineisto tai AVAA tiedosto");
-    return say("saldoma: create a NEW tree or OPEN a file", "saldoma: luo UUSI aineisto tai AVAA tiedosto");
+        return say("KANTELVO:  create a NEW tree or OPEN a file",
+                   "KANTELVO: luo UUSI aineisto tai AVAA tiedosto");
+    return say("saldoma: create a NEW tree or OPEN a file",
+               "saldoma: luo UUSI aineisto tai AVAA tiedosto");
 }
 
 // The invitation of the FILE menu while there is no tree.
@@ -101,7 +115,9 @@ void followPointerWithoutTree(const Menu& menu, int column) {
     if (column >= 31 && column <= 78) {
         writeAt(19, 1, blinkingRed, titleLine());
         for (const MenuRow& row : menu.rows)
-            if (row.row == 4 || row.row == 5) writeAt(geometry[fileMenuIndex].titleColumn, row.row, blinkingRed, say(row.english, row.finnish));
+            if (row.row == 4 || row.row == 5)
+                writeAt(geometry[fileMenuIndex].titleColumn, row.row, blinkingRed,
+                        say(row.english, row.finnish));
     } else if (column < 20) {
         writeAt(19, 1, lightGreen, titleLine());
     } else if (column > 78) {
@@ -120,10 +136,12 @@ void moveWithArrow(int index, std::uint8_t scanCode) {
             mouseMoveTo(index == fileMenuIndex ? 80 : x, y + 8);
             break;
         case platform::scan::right:
-            if (index != fileMenuIndex || !state().noTree) mouseMoveTo(geometry[index].rightArrowX, y);
+            if (index != fileMenuIndex || !state().noTree)
+                mouseMoveTo(geometry[index].rightArrowX, y);
             break;
         case platform::scan::left:
-            if (index != fileMenuIndex || !state().noTree) mouseMoveTo(geometry[index].leftArrowX, y);
+            if (index != fileMenuIndex || !state().noTree)
+                mouseMoveTo(geometry[index].leftArrowX, y);
             break;
         default:
             break;
@@ -153,7 +171,8 @@ Outcome trackMenu(const Menu& menu, int index) {
             const Geometry& band = geometry[index];
             if (isHighlightRow(row) && passesHighlightTest(index, column))
                 highlightRow(row, band.highlightFrom, band.highlightTo);
-            if (isHighlightRow(previousRow)) restoreRow(previousRow, band.highlightFrom, band.highlightTo);
+            if (isHighlightRow(previousRow))
+                restoreRow(previousRow, band.highlightFrom, band.highlightTo);
             previousRow = row;
         }
         if (index == fileMenuIndex && state().noTree) followPointerWithoutTree(menu, column);
@@ -181,7 +200,8 @@ void openMenu(const Menu& menu, int index) {
     pc().discardKeys();
     mouseShow();
     int row = pointerRow();
-    if (isHighlightRow(row)) highlightRow(row, geometry[index].highlightFrom, geometry[index].highlightTo);
+    if (isHighlightRow(row))
+        highlightRow(row, geometry[index].highlightFrom, geometry[index].highlightTo);
 }
 
 }  // namespace

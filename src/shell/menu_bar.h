@@ -10,10 +10,10 @@
 namespace shell {
 
 struct MenuRow {
-    int row = 0;             // text row of the screen
-    std::string english;     // UTF-8; empty for a row without text
+    int row = 0;          // text row of the screen
+    std::string english;  // UTF-8; empty for a row without text
     std::string finnish;
-    int colour = -1;         // -1: the menu's colour
+    int colour = -1;                // -1: the menu's colour
     std::function<void()> command;  // empty: the row runs nothing
 };
 

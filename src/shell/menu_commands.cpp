@@ -15,13 +15,18 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
-
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 constexpr int brown = 6;
 
-void writeMark(int column, int row) { writeAt(column, row, brown, std::string(1, static_cast<char>(omegaMark))); }
+void writeMark(int column, int row) {
+    writeAt(column, row, brown, std::string(1, static_cast<char>(omegaMark)));
+}
 
 // Messages of a new tree, one a line.
 void newTreeMessages() {
@@ -29,11 +34,13 @@ void newTreeMessages() {
         screen().textBackground(0);
         screen().textColor(15);
         screen().clearScreen();
-        screen().writeLine(say("so you have a beginning !", "Näin on luotu alku uudelle sukupuulle!"));
+        screen().writeLine(
+            say("so you have a beginning !", "Näin on luotu alku uudelle sukupuulle!"));
         screen().writeLine(say("Now you can put descendants into the tree",
                                "VOIT NYT LAITTAA HÄNEN JÄLKELÄISIÄÄN SUKUPUUN \"OKSIKSI\""));
     } else {
-        screen().writeLine(say("so you have a beginning !", "Näin on luotu alku uudelle saldomalle!"));
+        screen().writeLine(
+            say("so you have a beginning !", "Näin on luotu alku uudelle saldomalle!"));
         screen().writeLine(say("Now you can edit the account tree",
                                "VOIT NYT LAITTAA tilejä tai vientejä SALDOMAN \"OKSIKSI\""));
     }
@@ -59,7 +66,8 @@ void newCommand() {
 
 void waitAnimation() {
     for (int position = 40; position <= 55; ++position) {
-        std::string figure = position % 2 ? text("══╤╤╤╤╤╤╤o   wait.......") : text("╤╤╤╤╤╤╤══Ö   wait.......");
+        std::string figure =
+            position % 2 ? text("══╤╤╤╤╤╤╤o   wait.......") : text("╤╤╤╤╤╤╤══Ö   wait.......");
         writeAt(position, 25, brown, figure);
         pc().pauseMs(130);
         writeAt(position - 1, 25, brown, std::string(12, ' '));

@@ -7,7 +7,9 @@
 namespace shell {
 namespace {
 
-platform::MouseDriver& driver() { return platform::machine().mouse(); }
+platform::MouseDriver& driver() {
+    return platform::machine().mouse();
+}
 
 struct ShapeRecord {
     std::array<std::uint16_t, 16> screenMask;
@@ -21,25 +23,29 @@ constexpr std::array<ShapeRecord, 4> shapes = {{
       0x0000, 0x0000, 0x0000, 0x8001, 0xC003},
      {0x0000, 0x0C00, 0x1200, 0x1200, 0x1200, 0x13B0, 0x124E, 0x1249, 0x7249, 0x9249, 0x9001,
       0x8001, 0x8001, 0x8001, 0x4002, 0x3FFC},
-     5, 0},
+     5,
+     0},
     // 1: a filled rectangle 8 wide and 9 high inside a black frame.
     {{0xFFFF, 0xFFFF, 0xFFFF, 0xE00F, 0xE00F, 0xE00F, 0xE00F, 0xE00F, 0xE00F, 0xE00F, 0xE00F,
       0xE00F, 0xE00F, 0xE00F, 0xFFFF, 0xFFFF},
      {0x0000, 0x0000, 0x0000, 0x0000, 0x0FF0, 0x0FF0, 0x0FF0, 0x0FF0, 0x0FF0, 0x0FF0, 0x0FF0,
       0x0FF0, 0x0FF0, 0x0000, 0x0000, 0x0000},
-     6, 5},
+     6,
+     5},
     // 2: the usual left-pointing arrow with a black outline.
     {{0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F, 0x003F, 0x001F, 0x01FF,
       0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F},
      {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00, 0x7F80, 0x7C00, 0x6C00,
       0x4600, 0x0600, 0x0300, 0x0300, 0x0000},
-     0, 0},
+     0,
+     0},
     // 3: an arrow whose inside inverts what lies below it.
     {{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
       0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
      {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00, 0x7F80, 0x7C00, 0x6C00,
       0x4600, 0x0600, 0x0300, 0x0300, 0x0000},
-     0, 0},
+     0,
+     0},
 }};
 
 bool testAndClear(std::uint16_t bit) {
@@ -50,7 +56,9 @@ bool testAndClear(std::uint16_t bit) {
     return true;
 }
 
-bool present() { return mouseState().mousePresent; }
+bool present() {
+    return mouseState().mousePresent;
+}
 
 }  // namespace
 
@@ -107,7 +115,8 @@ void mouseYRange(int minimum, int maximum) {
 void mouseShape(int shape) {
     if (!present() || shape < 0 || shape >= static_cast<int>(shapes.size())) return;
     const ShapeRecord& record = shapes[shape];
-    driver().setGraphicsShape({record.screenMask, record.cursorMask, record.hotSpotX, record.hotSpotY});
+    driver().setGraphicsShape(
+        {record.screenMask, record.cursorMask, record.hotSpotX, record.hotSpotY});
 }
 
 void mouseEventHandler(std::uint16_t conditions, std::uint16_t buttons, int x, int y) {
@@ -122,12 +131,24 @@ void mouseInstallHandler(std::uint16_t mask) {
     if (present()) driver().setHandler(mask, mouseEventHandler);
 }
 
-bool leftPressed() { return testAndClear(2); }
-bool leftReleased() { return testAndClear(4); }
-bool rightPressed() { return testAndClear(8); }
-bool rightReleased() { return testAndClear(16); }
-bool middleReleased() { return testAndClear(64); }
-bool mouseMoved() { return testAndClear(1); }
+bool leftPressed() {
+    return testAndClear(2);
+}
+bool leftReleased() {
+    return testAndClear(4);
+}
+bool rightPressed() {
+    return testAndClear(8);
+}
+bool rightReleased() {
+    return testAndClear(16);
+}
+bool middleReleased() {
+    return testAndClear(64);
+}
+bool mouseMoved() {
+    return testAndClear(1);
+}
 
 void clearMouseEvents() {
     mouseState().mouseEvents = 0;

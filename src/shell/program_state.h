@@ -83,14 +83,20 @@ void clearFileNameBuffers();
 // Back to the initial values, for tests.
 void resetState(Program program);
 
-inline bool isKantelvo() { return state().program == Program::kantelvo; }
+inline bool isKantelvo() {
+    return state().program == Program::kantelvo;
+}
 
 // The node links of a record kind, for code written for both kinds.
 template <typename Node>
 TreeLinks<Node>& treeLinks();
 template <>
-inline TreeLinks<tree::PersonNode>& treeLinks() { return state().persons; }
+inline TreeLinks<tree::PersonNode>& treeLinks() {
+    return state().persons;
+}
 template <>
-inline TreeLinks<tree::AccountNode>& treeLinks() { return state().accounts; }
+inline TreeLinks<tree::AccountNode>& treeLinks() {
+    return state().accounts;
+}
 
 }  // namespace shell

@@ -13,9 +13,12 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
-
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 void blankQuestionBox() {
     screen().textBackground(0);
@@ -27,8 +30,9 @@ void blankQuestionBox() {
 bool passNotesQuestion() {
     if (!state().editorTextChanged) return true;
     screen().textColor(4);
-    writeAt(1, 15, say("Your editor text may have been changed. Want to look? ... Y/N ",
-                       "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
+    writeAt(1, 15,
+            say("Your editor text may have been changed. Want to look? ... Y/N ",
+                "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
     writeAt(1, 16, say("Esc = Back", "Esc = Paluu"));
     std::uint8_t key = pc().readKey();
     if (key == 0) pc().readKey();
@@ -47,9 +51,11 @@ bool passNotesQuestion() {
 bool askToSaveChanges(SaveQuestion question) {
     bool quitting = question == SaveQuestion::quit;
     drawBox(3, 13, 80, 17, 0, quitting ? 10 : 13);
-    writeAt(5, 15, say("You have made changes !", "Olet tehnyt tämänhetkiseen tiedostoon muutoksia!"));
-    writeAt(5, 16, quitting ? say(" Save?   Y/N  (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)")
-                            : say(" Save?  Y/N   (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)"));
+    writeAt(5, 15,
+            say("You have made changes !", "Olet tehnyt tämänhetkiseen tiedostoon muutoksia!"));
+    writeAt(5, 16,
+            quitting ? say(" Save?   Y/N  (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)")
+                     : say(" Save?  Y/N   (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)"));
     std::uint8_t key = pc().readKey();
     if (key == 0) pc().readKey();
     if (key == 27) return false;

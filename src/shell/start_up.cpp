@@ -19,8 +19,12 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 // Without a mouse driver the user may stop and load one, or go on with the keyboard.
 void askAboutMissingMouse() {

@@ -13,8 +13,9 @@ void combineFile() {
     auto& screen = platform::machine().console();
     screen.writeLine(shell::say("this function combines two tree files",
                                 "tämä toiminto liittää kaksi puuta,tiedostoa, toisiinsa"));
-    screen.writeLine(shell::say("for the next, choose the file to be added to the recent file",
-                                "seuraavaksi valitse tämänhetkiseen tiedostoon liitettävä tiedosto"));
+    screen.writeLine(
+        shell::say("for the next, choose the file to be added to the recent file",
+                   "seuraavaksi valitse tämänhetkiseen tiedostoon liitettävä tiedosto"));
     shell::state().combining = true;
     chooseAndLoad<Node>();
     shell::state().combining = false;

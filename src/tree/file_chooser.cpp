@@ -25,14 +25,17 @@ namespace {
 using shell::say;
 using shell::state;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
 // The list starts on screen row 4; a page holds the files up to row 22, so the empty line and
 // the prompt with its line end still fit without scrolling the list away from its rows.
 constexpr int firstListRow = 4;
 constexpr int filesPerPage = 19;
-
 
 std::string twoDigits(int value) {
     std::string text = std::to_string(value);
@@ -48,13 +51,16 @@ void writeListLine(const platform::DirectoryEntry& entry) {
     std::string count = std::to_string(std::max(records, -2LL));
     if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;
     screen().writeLine(twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) + "." +
-                       std::to_string(entry.date.year) + " , " + count + say(" records", " tietuetta"));
+                       std::to_string(entry.date.year) + " , " + count +
+                       say(" records", " tietuetta"));
 }
 
 struct ChooserPage {
     std::vector<platform::DirectoryEntry> files;
     int first = 0;  // index of the file on the first list row
-    int shown() const { return std::min<int>(filesPerPage, static_cast<int>(files.size()) - first); }
+    int shown() const {
+        return std::min<int>(filesPerPage, static_cast<int>(files.size()) - first);
+    }
 };
 
 template <typename Node>
@@ -63,7 +69,8 @@ void drawChooser(const ChooserPage& page) {
     screen().clearScreen();
     screen().writeLine();
     if (state().combining)
-        screen().writeLine(say("COMBINING A FILE TO THE RECENT FILE", "LIITETÄÄN TIEDOSTO LIITETÄÄN TÄMÄNHETKISEEN PUUHUN"));
+        screen().writeLine(say("COMBINING A FILE TO THE RECENT FILE",
+                               "LIITETÄÄN TIEDOSTO LIITETÄÄN TÄMÄNHETKISEEN PUUHUN"));
     screen().writeLine(say("*** file to open ?", "*** mikä tiedosto avataan?"));
     if (!state().combining) screen().writeLine();
     screen().textColor(15);
@@ -71,9 +78,11 @@ void drawChooser(const ChooserPage& page) {
     screen().writeLine();
     screen().textColor(12);
     if (shell::isKantelvo()) {
-        screen().writeLine(say("***  CHOOSE A FILE or press ESC to exit ", "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
+        screen().writeLine(say("***  CHOOSE A FILE or press ESC to exit ",
+                               "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
     } else {
-        screen().write(say("*** CHOOSE A FILE or press ESC to exit ", "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
+        screen().write(say("*** CHOOSE A FILE or press ESC to exit ",
+                           "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
     }
     if (page.files.size() > static_cast<std::size_t>(filesPerPage)) {
         screen().gotoXY(45, 2);
@@ -210,7 +219,8 @@ void warnWhenTooBig() {
     if (!shell::isKantelvo()) return;
     screen().clearScreen();
     if (pc().heap().freeBytes() < tooBigWarningReserve) {
-        screen().writeLine(shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
+        screen().writeLine(
+            shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
         screen().writeLine(shell::text("press ENTER"));
         pc().readLine();
     }

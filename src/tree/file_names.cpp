@@ -8,7 +8,8 @@ namespace {
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -44,7 +45,8 @@ std::string chooserName(std::string_view typed, bool kantelvo) {
 }
 
 std::string notesFileName(std::string_view treeFileName) {
-    std::string tree = trimmedName(treeFileName.substr(0, std::min(treeFileName.size(), fileNameLength)));
+    std::string tree =
+        trimmedName(treeFileName.substr(0, std::min(treeFileName.size(), fileNameLength)));
     std::size_t dot = tree.rfind('.');
     std::string base = dot == std::string::npos ? tree : tree.substr(0, dot);
     std::string notes = cut(base + ".doc");

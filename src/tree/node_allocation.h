@@ -15,8 +15,12 @@ void clearAccountNodeToday(AccountNode& node);
 template <typename Node>
 Node* newNode();
 template <>
-inline PersonNode* newNode<PersonNode>() { return newPersonNode(); }
+inline PersonNode* newNode<PersonNode>() {
+    return newPersonNode();
+}
 template <>
-inline AccountNode* newNode<AccountNode>() { return newAccountNode(); }
+inline AccountNode* newNode<AccountNode>() {
+    return newAccountNode();
+}
 
 }  // namespace tree

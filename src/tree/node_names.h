@@ -4,9 +4,17 @@
 
 namespace tree {
 
-inline const NameField& nodeName(const PersonNode& node) { return node.name; }
-inline const NameField& nodeName(const AccountNode& node) { return node.title; }
-inline NameField& nodeName(PersonNode& node) { return node.name; }
-inline NameField& nodeName(AccountNode& node) { return node.title; }
+inline const NameField& nodeName(const PersonNode& node) {
+    return node.name;
+}
+inline const NameField& nodeName(const AccountNode& node) {
+    return node.title;
+}
+inline NameField& nodeName(PersonNode& node) {
+    return node.name;
+}
+inline NameField& nodeName(AccountNode& node) {
+    return node.title;
+}
 
 }  // namespace tree

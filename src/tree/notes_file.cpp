@@ -7,7 +7,9 @@
 
 namespace tree {
 
-NotesText::NotesText(int lineCount) { resize(lineCount); }
+NotesText::NotesText(int lineCount) {
+    resize(lineCount);
+}
 
 void NotesText::resize(int lineCount) {
     lines_.assign(static_cast<std::size_t>(lineCount), std::string(notesLineLength, ' '));
@@ -25,7 +27,9 @@ int NotesText::lastTextLine(int lastColumn) const {
     return 0;
 }
 
-int notesLines() { return shell::isKantelvo() ? 400 : 500; }
+int notesLines() {
+    return shell::isKantelvo() ? 400 : 500;
+}
 
 NotesText& notesText() {
     static NotesText text;

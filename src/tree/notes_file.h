@@ -13,7 +13,7 @@ inline constexpr int notesRecordSize = 81;
 
 // Lines of the notes text, counted from 1 as the editor shows them.
 class NotesText {
-public:
+  public:
     explicit NotesText(int lineCount = 0);
     int lineCount() const { return static_cast<int>(lines_.size()); }
     void resize(int lineCount);
@@ -24,7 +24,7 @@ public:
     // there is none.
     int lastTextLine(int lastColumn) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

@@ -20,11 +20,16 @@ namespace {
 using shell::say;
 using shell::state;
 
-platform::Machine& pc() { return platform::machine(); }
-platform::TextConsole& screen() { return pc().console(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
+platform::TextConsole& screen() {
+    return pc().console();
+}
 
-
-std::string programExtension() { return shell::isKantelvo() ? ".SMP" : ".mkp"; }
+std::string programExtension() {
+    return shell::isKantelvo() ? ".SMP" : ".mkp";
+}
 
 // The typed name, normalised; empty when the user gave none.
 std::string askForName() {
@@ -43,7 +48,8 @@ std::string askForName() {
 template <typename Node>
 void listProgress(const Node& node) {
     if (state().speedUp) return;
-    std::string parentName = node.parent ? nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
+    std::string parentName =
+        node.parent ? nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
     screen().writeLine(nameFieldText(nodeName(node)) + " : " + parentName);
     pc().pauseMs(50);
 }
@@ -84,7 +90,8 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     screen().write("+ " + to);
     pc().pauseMs(1000);
     int last = text.lastTextLine(79);
-    int count = shell::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
+    int count =
+        shell::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
     if (!writeNotesFile(to, text, count)) {
         reportFailure(say("the notes were NOT copied ! ", "muistiinpanoja EI kopioitu ! "));
         return;
@@ -124,10 +131,12 @@ void saveDialog() {
     }
     screen().textColor(4);
     screen().gotoXY(5, 15);
-    screen().write(say("saved ", "TALLENSIN ") + std::to_string(result.nodesWritten) + say(" records", " tietuetta"));
+    screen().write(say("saved ", "TALLENSIN ") + std::to_string(result.nodesWritten) +
+                   say(" records", " tietuetta"));
     pc().pauseMs(1000);
     state().treeChanged = false;
-    if (nameBuffer(target) != nameBuffer(previousName) && previousName[0] != ' ') copyNotes(previousName, target);
+    if (nameBuffer(target) != nameBuffer(previousName) && previousName[0] != ' ')
+        copyNotes(previousName, target);
     state().currentFileName = nameBuffer(target);
 }
 

@@ -27,7 +27,7 @@ struct RecordKind<AccountNode> {
 };
 
 struct SaveResult {
-    bool saved = false;             // false: the old file is as it was
+    bool saved = false;  // false: the old file is as it was
     std::uint64_t nodesWritten = 0;
 };
 
@@ -60,6 +60,7 @@ struct LoadResult {
 // promises a record is then cleared, so the nodes read form a valid tree. The file is read ahead
 // in large blocks, so afterwards its position is anywhere past the records read.
 template <typename Node>
-LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits);
+LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
+                              const LoadLimits& limits);
 
 }  // namespace tree

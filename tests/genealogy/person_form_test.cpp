@@ -7,20 +7,20 @@
 #include <ostream>
 #include <string>
 
-#include "support/input_script.h"
 #include "../tree/link_invariants.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
 #include "shell/program_state.h"
+#include "support/input_script.h"
 
 namespace genealogy {
 namespace {
 
+using testing::childNames;
+using testing::Family;
 using testsupport::enter;
 using testsupport::escape;
 using testsupport::InputScript;
-using testing::childNames;
-using testing::Family;
 
 std::string trimmed(const tree::NameField& name) {
     std::string text = tree::nameFieldText(name);

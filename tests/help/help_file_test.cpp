@@ -36,11 +36,18 @@ TEST(ReadHelpFile, SplitsLinesCutsThemAndFillsTheRestWithBlanks) {
          3,
          {{0, std::string(80, 'x')}, {1, std::string(80, 'y')}, {2, "next"}}},
         {"more than 201 lines", numberedLines(250), 201, {{200, "line 200"}}},
-        {"NUL bytes are text", std::string("a\0b\0\r\n\0\n", 8), 2,
+        {"NUL bytes are text",
+         std::string("a\0b\0\r\n\0\n", 8),
+         2,
          {{0, std::string("a\0b\0", 4)}, {1, std::string(1, '\0')}}},
-        {"a lone CR ends a line", "one\rtwo\r\r\nthree", 4,
+        {"a lone CR ends a line",
+         "one\rtwo\r\r\nthree",
+         4,
          {{0, "one"}, {1, "two"}, {2, ""}, {3, "three"}}},
-        {"Ctrl-Z ends the file", "kept\r\nhalf\x1A" "after\r\nmore\r\n", 2,
+        {"Ctrl-Z ends the file",
+         "kept\r\nhalf\x1A"
+         "after\r\nmore\r\n",
+         2,
          {{0, "kept"}, {1, "half"}}},
         {"CP437 bytes kept as they are", "\x84\xFF\x01\r\n", 1, {{0, "\x84\xFF\x01"}}},
         {"empty file", "", 0, {}},
@@ -87,7 +94,7 @@ TEST(ReadHelpFile, AnyBytesGiveLinesOfAtMost80Characters) {
 }
 
 class LocateHelpFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setInstalledDataDirectory((directory.path() / "share").string()); }
     void TearDown() override { setInstalledDataDirectory({}); }
 

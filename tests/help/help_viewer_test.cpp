@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "support/input_script.h"
 #include "platform/machine.h"
-#include "support/scratch_directory.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
 #include "shell/program_state.h"
+#include "support/input_script.h"
+#include "support/scratch_directory.h"
 
 namespace help {
 namespace {
@@ -24,7 +24,9 @@ using testsupport::numberedLines;
 using testsupport::ScratchDirectory;
 using testsupport::writeFile;
 
-platform::Machine& pc() { return platform::machine(); }
+platform::Machine& pc() {
+    return platform::machine();
+}
 
 constexpr std::uint8_t yellow = 14, white = 15;
 constexpr std::string_view moreLine = "********* press ENTER or mouse button for MORE********";
@@ -32,7 +34,9 @@ constexpr std::string_view exitLine = "*** press ENTER, Esc or mouse button to e
 constexpr std::string_view menuTitle = "Choose help topic ?";
 
 // The pointer's y for a text row counted from 1 (pointer cell row = row - 1).
-constexpr int yOfRow(int row) { return (row - 1) * 8; }
+constexpr int yOfRow(int row) {
+    return (row - 1) * 8;
+}
 
 ::testing::AssertionResult showsAt(int column, int row, std::string_view utf8) {
     std::string wanted = shell::text(utf8);
@@ -52,7 +56,7 @@ std::uint8_t foregroundAt(int column, int row) {
 }
 
 class HelpViewer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pc().reset();
         pc().setFrontEnd(&script);
@@ -167,17 +171,21 @@ TEST_F(HelpViewer, MenuTextsByProgramAndLanguage) {
         std::vector<std::string_view> rows;  // rows 1, 4, 6, 8, 10, 12
     };
     const Case cases[] = {
-        {Program::kantelvo, shell::languageEnglish,
+        {Program::kantelvo,
+         shell::languageEnglish,
          {"Choose help topic ?", "Y-general help", "L=adding persons and changing notes",
           "H=name search ", "G=graphics use ", "P=exit"}},
-        {Program::kantelvo, shell::languageFinnish,
+        {Program::kantelvo,
+         shell::languageFinnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=henkilöiden lisäys ja henkilötietojen muuttaminen",
           "H=henkilötietojen haku ym toiminnot", "G=grafiikan käyttö ", "P=poistuminen"}},
-        {Program::saldoma, shell::languageEnglish,
+        {Program::saldoma,
+         shell::languageEnglish,
          {"Choose help topic ?", "Y-general help", "L=adding records and changing notes",
           "H= search and other functions", "G=graphics use ", "P=exit"}},
-        {Program::saldoma, shell::languageFinnish,
+        {Program::saldoma,
+         shell::languageFinnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=vientien tai tilien lisäys ja muuttaminen", "H=tietojen haku ym toiminnot",
           "G=grafiikan käyttö ", "P=poistuminen"}},

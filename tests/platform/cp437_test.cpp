@@ -11,9 +11,8 @@ TEST(Cp437, FinnishLettersAndFrameCharactersConvertBothWays) {
         std::string cp437;
     };
     const Case cases[] = {
-        {"ä", "\x84"}, {"ö", "\x94"}, {"å", "\x86"}, {"Ä", "\x8E"}, {"Ö", "\x99"},
-        {"Å", "\x8F"}, {"═", "\xCD"}, {"█", "\xDB"}, {"▀", "\xDF"}, {"Ω", "\xEA"},
-        {"▐", "\xDE"}, {"ABC", "ABC"},
+        {"ä", "\x84"}, {"ö", "\x94"}, {"å", "\x86"}, {"Ä", "\x8E"}, {"Ö", "\x99"}, {"Å", "\x8F"},
+        {"═", "\xCD"}, {"█", "\xDB"}, {"▀", "\xDF"}, {"Ω", "\xEA"}, {"▐", "\xDE"}, {"ABC", "ABC"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(toCp437(c.utf8), c.cp437) << c.utf8;
@@ -23,7 +22,9 @@ TEST(Cp437, FinnishLettersAndFrameCharactersConvertBothWays) {
 
 TEST(Cp437, CharactersTheCodePageLacksAreDropped) {
     EXPECT_EQ(toCp437("a€b"), "ab");
-    EXPECT_EQ(toCp437("a\xFF" "b"), "ab");  // malformed UTF-8
+    EXPECT_EQ(toCp437("a\xFF"
+                      "b"),
+              "ab");  // malformed UTF-8
 }
 
 TEST(Cp437, ControlBytesSurviveTheRoundTrip) {

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 class DosFilesTest : public ::testing::Test {
-protected:
+  protected:
     static void make(const std::string& name, const std::string& content = "x") {
         std::ofstream(name) << content;
     }

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 class KeyboardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { machine().reset(); }
     Machine& pc = machine();
 };
@@ -54,7 +54,8 @@ TEST_F(KeyboardTest, DiscardDropsWaitingKeysAndAPendingScanCode) {
 }
 
 TEST_F(KeyboardTest, LineInputEchoesEditsAndKeepsAtMostItsLength) {
-    for (int c : {97, 98, 99, 8, 100, 101, 102}) pc.keyboard().push({static_cast<std::uint8_t>(c), 0});
+    for (int c : {97, 98, 99, 8, 100, 101, 102})
+        pc.keyboard().push({static_cast<std::uint8_t>(c), 0});
     pc.keyboard().push({0, scan::left});  // extended keys have no place in a line
     pc.keyboard().push({13, scan::enter});
     pc.console().gotoXY(5, 2);

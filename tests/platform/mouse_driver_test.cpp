@@ -29,8 +29,9 @@ TEST(MouseDriver, TheHandlerHearsOnlyEventsInItsMask) {
     MouseDriver mouse;
     mouse.reset();
     std::vector<std::uint16_t> heard;
-    mouse.setHandler(mouseEvent::leftReleased | mouseEvent::moved,
-                     [&](std::uint16_t conditions, std::uint16_t, int, int) { heard.push_back(conditions); });
+    mouse.setHandler(
+        mouseEvent::leftReleased | mouseEvent::moved,
+        [&](std::uint16_t conditions, std::uint16_t, int, int) { heard.push_back(conditions); });
     mouse.userMove(10, 20);
     mouse.userPress(MouseButton::left);
     mouse.userRelease(MouseButton::left);

@@ -6,8 +6,9 @@ namespace platform {
 namespace {
 
 TEST(Options, EveryOptionIsRead) {
-    auto parsed = parseOptions({"--headless", "--script", "a.script", "--heap-size", "400k", "--printer",
-                                "|lp", "--no-mouse", "--adapter", "cga", "--mute", "--scale", "3"});
+    auto parsed =
+        parseOptions({"--headless", "--script", "a.script", "--heap-size", "400k", "--printer",
+                      "|lp", "--no-mouse", "--adapter", "cga", "--mute", "--scale", "3"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options& options = *parsed.options;
     EXPECT_TRUE(options.headless);
@@ -22,8 +23,8 @@ TEST(Options, EveryOptionIsRead) {
 
 TEST(Options, BadOptionsAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--heap-size"}, {"--heap-size", "lots"}, {"--scale", "0"},
-        {"--adapter", "SVGA"}, {"--script"}, {"--printer", ""},
+        {"--frobnicate"},      {"--heap-size"}, {"--heap-size", "lots"}, {"--scale", "0"},
+        {"--adapter", "SVGA"}, {"--script"},    {"--printer", ""},
     };
     for (const auto& arguments : bad) {
         auto parsed = parseOptions(arguments);

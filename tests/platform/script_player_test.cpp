@@ -295,7 +295,8 @@ TEST_F(ScriptPlayerTest, DumpsShowTheSettledScreenAndTheTonesSoFar) {
     played << toneFile.rdbuf();
     // The sounding tone counts with its length so far: the dump is taken once the program has
     // settled after the key.
-    EXPECT_EQ(played.str(), "440 1 100\n880 101 " + std::to_string(1 + ScriptPlayer::settlePolls) + "\n");
+    EXPECT_EQ(played.str(),
+              "440 1 100\n880 101 " + std::to_string(1 + ScriptPlayer::settlePolls) + "\n");
 }
 
 TEST_F(ScriptPlayerTest, ADumpThatCannotBeWrittenFailsTheRun) {

@@ -11,7 +11,7 @@ namespace {
 
 // Closing the window asks the program to quit; the menu bar answers it as FILE / QUIT does.
 class QuitRequestTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::machine().reset();
         resetState(Program::kantelvo);
@@ -45,8 +45,8 @@ TEST_F(QuitRequestTest, WithoutChangesTheProgramEnds) {
 TEST_F(QuitRequestTest, UnsavedChangesAreAskedAboutAndEscKeepsTheProgramRunning) {
     state().treeChanged = true;
     state().noTree = false;
-    int status = runMenuBarAfterCloseRequest(
-        "expect-text 5 15 \"You have made changes !\"\nkey Esc\n");
+    int status =
+        runMenuBarAfterCloseRequest("expect-text 5 15 \"You have made changes !\"\nkey Esc\n");
     EXPECT_EQ(status, -1);
     EXPECT_TRUE(state().treeChanged);
 }

@@ -17,7 +17,7 @@
 namespace testsupport {
 
 class InputScript : public platform::FrontEnd {
-public:
+  public:
     using Step = std::function<void(platform::Machine&)>;
     static constexpr std::uint64_t limitMs = 600000;
     static constexpr int settledPolls = 20;
@@ -59,7 +59,7 @@ public:
 
     bool finished() const { return steps_.empty(); }
 
-private:
+  private:
     static std::uint8_t scanCodeOf(char character) {
         if (character == '\r') return platform::scan::enter;
         if (character == 27) return platform::scan::escape;

@@ -12,10 +12,9 @@
 namespace testsupport {
 
 class ScratchDirectory {
-public:
+  public:
     ScratchDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ks-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "ks-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
         std::filesystem::current_path(path_);
     }
@@ -29,7 +28,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };

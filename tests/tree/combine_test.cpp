@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class CombineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::machine().reset();
         shell::resetState(shell::Program::kantelvo);
@@ -95,8 +95,9 @@ TEST_F(CombineTest, EscReadsNothingAndKeepsTheFileName) {
 
 TEST_F(CombineTest, TheChooserSaysItIsCombining) {
     copyFixture("FAMILY.SMP", "FAMILY.SMP");
-    EXPECT_EQ(combineWith("expect-text 1 2 \"COMBINING A FILE TO THE RECENT FILE\"\nexpect-text 1 3 \"*** file to open ?\"\n"
-                "expect-text 1 4 \"FAMILY.SMP\"\nkey Esc\n"),
+    EXPECT_EQ(combineWith("expect-text 1 2 \"COMBINING A FILE TO THE RECENT FILE\"\nexpect-text 1 "
+                          "3 \"*** file to open ?\"\n"
+                          "expect-text 1 4 \"FAMILY.SMP\"\nkey Esc\n"),
               0);
     EXPECT_EQ(shell::state().persons.graftRoot, nullptr);
 }

@@ -58,7 +58,9 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const Options& options, const ProgramInfo
 
 }  // namespace
 
-void atProgramExit(std::function<void()> step) { exitSteps().push_back(std::move(step)); }
+void atProgramExit(std::function<void()> step) {
+    exitSteps().push_back(std::move(step));
+}
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
     std::vector<std::string> arguments(argv + 1, argv + argc);

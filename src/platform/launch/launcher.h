@@ -21,9 +21,9 @@ struct Options {
     std::uint64_t heapSizeBytes = 409600;
     std::optional<std::string> printerSink;  // none given: the default sink
     bool noMouse = false;
-    std::optional<std::string> adapter;      // "VGA", "CGA", ...
+    std::optional<std::string> adapter;  // "VGA", "CGA", ...
     bool mute = false;
-    int scale = 0;                           // 0: the largest that fits the display
+    int scale = 0;  // 0: the largest that fits the display
     bool help = false;
     bool version = false;
 };

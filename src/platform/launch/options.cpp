@@ -32,18 +32,18 @@ std::optional<std::uint64_t> parseByteCount(const std::string& text) {
     }
     std::uint64_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     if (value > UINT64_MAX / multiplier) return std::nullopt;
     return value * multiplier;
 }
 
 std::optional<int> adapterDriver(const std::string& name) {
     static const std::pair<const char*, int> adapters[] = {
-        {"CGA", driver::cga},          {"MCGA", driver::mcga},   {"EGA", driver::ega},
-        {"EGA64", driver::ega64},      {"EGAMONO", driver::egaMono},
-        {"HERC", driver::hercMono},    {"HERCMONO", driver::hercMono},
-        {"ATT", driver::att400},       {"ATT400", driver::att400}, {"VGA", driver::vga},
-        {"PC3270", driver::pc3270}};
+        {"CGA", driver::cga},           {"MCGA", driver::mcga},       {"EGA", driver::ega},
+        {"EGA64", driver::ega64},       {"EGAMONO", driver::egaMono}, {"HERC", driver::hercMono},
+        {"HERCMONO", driver::hercMono}, {"ATT", driver::att400},      {"ATT400", driver::att400},
+        {"VGA", driver::vga},           {"PC3270", driver::pc3270}};
     std::string wanted = upper(name);
     for (const auto& [adapterName, number] : adapters)
         if (wanted == adapterName) return number;
@@ -76,7 +76,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--heap-size") {
             auto text = value();
             auto bytes = text ? parseByteCount(*text) : std::nullopt;
-            if (!bytes) return fail("--heap-size needs a number of bytes, such as 409600, 400k or 2M");
+            if (!bytes)
+                return fail("--heap-size needs a number of bytes, such as 409600, 400k or 2M");
             options.heapSizeBytes = *bytes;
         } else if (argument == "--printer") {
             auto sink = value();
@@ -85,12 +86,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--adapter") {
             auto name = value();
             if (!name || !adapterDriver(*name))
-                return fail("--adapter needs one of CGA, MCGA, EGA, EGA64, EGAMONO, HERC, ATT, VGA, PC3270");
+                return fail(
+                    "--adapter needs one of CGA, MCGA, EGA, EGA64, EGAMONO, HERC, ATT, VGA, "
+                    "PC3270");
             options.adapter = upper(*name);
         } else if (argument == "--scale") {
             auto text = value();
             auto scale = text ? parseWholeNumber(*text) : std::nullopt;
-            if (!scale || *scale < 1 || *scale > 16) return fail("--scale needs a whole number from 1 to 16");
+            if (!scale || *scale < 1 || *scale > 16)
+                return fail("--scale needs a whole number from 1 to 16");
             options.scale = *scale;
         } else {
             return fail("unknown option: " + argument);
@@ -104,7 +108,8 @@ std::string usageText(const ProgramInfo& info) {
            "\n\n"
            "  --headless         run without a window, on virtual time (needs --script)\n"
            "  --script FILE      play the input of a script (see the README)\n"
-           "  --heap-size BYTES  size of the node heap, such as 409600, 400k or 2M (default 409600)\n"
+           "  --heap-size BYTES  size of the node heap, such as 409600, 400k or 2M (default "
+           "409600)\n"
            "  --printer SINK     a file to append printed lines to, |command to pipe each\n"
            "                     print job to, or none (default |lp when lp has a default\n"
            "                     destination, else none)\n"
