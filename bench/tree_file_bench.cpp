@@ -49,8 +49,8 @@ BuiltTree<PersonNode> makeFamily(std::size_t count) {
     for (std::size_t index = 0; index < count; ++index) {
         PersonNode& person = family.nodes[index];
         if (index == 0) tree::clearPersonNode(person);
-        person.name = tree::toNameField("PERSON " + std::to_string(index));
-        person.spouseName = tree::toNameField("SPOUSE OF " + std::to_string(index));
+        person.name = core::toNameField("PERSON " + std::to_string(index));
+        person.spouseName = core::toNameField("SPOUSE OF " + std::to_string(index));
         person.freeText[0].set("lived in the village of " + std::to_string(index % 97));
         person.dateOfBirth.set(std::to_string(1 + index % 28) + ".3.1890");
         // The last person made so far always has a child, so the family never dies out early.
@@ -78,7 +78,7 @@ BuiltTree<AccountNode> makeAccounts(std::size_t count) {
         AccountNode& node = accounts.nodes[made++];
         tree::clearAccountNode(node, 1 + made % 28, 1 + made % 12);
         node.receiptNumber = number;
-        node.title = tree::toNameField(title);
+        node.title = core::toNameField(title);
         node.explanation.set("entry " + std::to_string(made));
         node.sum = tree::fromDouble(static_cast<double>(made % 1000) + 0.25).value();
         if (parent) linkAsFirstChild(*parent, node);

@@ -8,11 +8,11 @@
 #include "accounts/account_form_screen.h"
 #include "accounts/account_sums.h"
 #include "accounts/typed_numbers.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
@@ -194,7 +194,7 @@ void AccountForm::clearField() {
             values_.receiptNumber = tree::incomeAccountMark;
             break;
         case formRow::title:
-            values_.title = tree::blankNameField();
+            values_.title = core::blankNameField();
             break;
         case formRow::explanation:
             values_.explanation.assign(explanationLength, ' ');
@@ -223,9 +223,9 @@ void AccountForm::typeField() {
             break;
         }
         case formRow::title: {
-            tree::NameField title = tree::blankNameField();
+            core::NameField title = core::blankNameField();
             shell::nameInput(title);
-            if (!tree::isBlankName(title)) values_.title = title;
+            if (!core::isBlankName(title)) values_.title = title;
             break;
         }
         case formRow::explanation: {
@@ -247,7 +247,7 @@ void AccountForm::typeField() {
 }
 
 void accept(const FormValues& values, tree::AccountNode& node) {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     store(values, node);
     if (state.addingChild) {
         shell::beep(acceptToneHz, acceptToneMs);
@@ -275,7 +275,7 @@ void reportNoMemory() {
 }  // namespace
 
 void accountForm() {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     tree::AccountNode* const previousNode = state.accounts.currentNode;
     screen().setCursorShape(5, 7);
     if (state.addingChild) {

@@ -64,7 +64,7 @@ std::string displayText(int row, const FormValues& values) {
         case formRow::receiptNumber:
             return rightAligned(std::to_string(values.receiptNumber), numberWidth);
         case formRow::title:
-            return tree::nameFieldText(values.title);
+            return core::nameFieldText(values.title);
         case formRow::explanation:
             return rightAligned(values.explanation, textWidth);
         default:

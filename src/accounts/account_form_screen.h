@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/short_string.h"
 #include "tree/real48.h"
-#include "tree/short_string.h"
 
 namespace accounts {
 
@@ -13,7 +13,7 @@ namespace accounts {
 struct FormValues {
     std::string date;  // at most 15 characters
     std::int16_t receiptNumber = 0;
-    tree::NameField title = tree::blankNameField();
+    core::NameField title = core::blankNameField();
     std::string explanation;  // at most 30 characters
     tree::Real48 sum{};
 };

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
@@ -14,8 +14,8 @@
 namespace accounts {
 namespace {
 
+using core::state;
 using shell::say;
-using shell::state;
 
 platform::Machine& pc() {
     return platform::machine();
@@ -29,8 +29,8 @@ tree::AccountNode*& treeRoot() {
 }
 
 // Reads a title with the name input into a blank field.
-tree::NameField readTitle() {
-    tree::NameField title = tree::blankNameField();
+core::NameField readTitle() {
+    core::NameField title = core::blankNameField();
     shell::nameInput(title);
     return title;
 }
@@ -49,8 +49,8 @@ bool makeAccountRoot() {
                            "Käytä tällöin valikon \"MUOKKAA\" toimintoa \"TEE UUSI JUURI\""));
     screen().textColor(14);
     screen().write(say("the title of the account: ", "anna TILIN NIMI tai poistu ENTER:illä:   "));
-    tree::NameField title = readTitle();
-    if (tree::isBlankName(title)) return false;
+    core::NameField title = readTitle();
+    if (core::isBlankName(title)) return false;
     tree::AccountNode* root = tree::newAccountNode();
     if (!root) return false;
     root->title = title;
@@ -86,12 +86,12 @@ void addAccountRootAbove() {
         screen().write(say("the title of the new root account (ENTER=exit):  ",
                            "anna uuden juuritili nimi tai poistu ENTER:illä:  "));
         newRoot->title = readTitle();
-        if (tree::isBlankName(newRoot->title)) return;
+        if (core::isBlankName(newRoot->title)) return;
         state().nameFound = false;
         findDuplicateTitle(*newRoot, treeRoot());
         if (!state().nameFound) break;
     }
-    if (state().language == shell::languageFinnish) {
+    if (state().language == core::languageFinnish) {
         screen().writeLine(
             shell::text("anna TÄMÄNHETKISEN sukupuun juuritilin otsikko. Näin ohjelma "));
         screen().writeLine(shell::text("liittää uuden juuren sukupolvien ketjun alkupäähän."));

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "accounts/sum_format.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "tree/nodes.h"
 
 namespace accounts {
@@ -29,7 +29,7 @@ std::string dateText(const tree::AccountNode& node) {
 }
 
 std::string titleLine(const tree::AccountNode& node) {
-    return tree::nameFieldText(node.title) + " , " +
+    return core::nameFieldText(node.title) + " , " +
            rightAligned(node.explanation.text(), explanationWidth);
 }
 
@@ -60,7 +60,7 @@ void showNode(const tree::AccountNode& node) {
     screen.write(say("SUM: ", "SUMMA: "));
     screen.textColor(lightRed);
     screen.writeLine(formatSum(node.sum));
-    if (shell::state().printCopy) printSummary(node);
+    if (core::state().printCopy) printSummary(node);
 }
 
 }  // namespace accounts

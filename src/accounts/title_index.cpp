@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "tree/nodes.h"
 #include "tree/tree_walk.h"
 
 namespace accounts {
 namespace {
 
-const std::string blankEntry(tree::nameFieldLength, ' ');
+const std::string blankEntry(core::nameFieldLength, ' ');
 
 std::vector<std::string>& index() {
     static std::vector<std::string> entries(titleIndexEntries, blankEntry);
@@ -19,7 +19,7 @@ std::vector<std::string>& index() {
 }
 
 std::string entryOf(const tree::AccountNode& node) {
-    return tree::nameFieldText(node.title) + " , " + std::to_string(node.receiptNumber);
+    return core::nameFieldText(node.title) + " , " + std::to_string(node.receiptNumber);
 }
 
 // Character codes compared as the unsigned CP437 bytes they are, whatever char's sign is.
@@ -51,7 +51,7 @@ void buildTitleIndex() {
     entries.assign(titleIndexEntries, blankEntry);
     nodeCount() = 0;
     leafCount() = 0;
-    tree::forEachPreorder(shell::state().accounts.treeRoot, [&](const tree::AccountNode& node) {
+    tree::forEachPreorder(core::state().accounts.treeRoot, [&](const tree::AccountNode& node) {
         ++nodeCount();
         const std::size_t number = static_cast<std::size_t>(nodeCount()) + 1;
         if (number > entries.size())
@@ -64,11 +64,11 @@ void buildTitleIndex() {
     std::stable_sort(entries.begin(), entries.begin() + nodeCount() + 1, sortsBefore);
 }
 
-void suggestTitles(const tree::NameField& typedTitle) {
-    if (tree::isBlankName(typedTitle)) return;
+void suggestTitles(const core::NameField& typedTitle) {
+    if (core::isBlankName(typedTitle)) return;
     platform::Machine& pc = platform::machine();
     platform::Graphics& graphics = pc.graphics();
-    const bool oneLetter = typedTitle[1] == tree::blank;
+    const bool oneLetter = typedTitle[1] == core::blank;
     const std::string beginning(typedTitle.begin(), typedTitle.begin() + (oneLetter ? 1 : 2));
     const int x = oneLetter ? 5 : 7;
     const int largestY = graphics.maxY();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tree/short_string.h"
+#include "core/short_string.h"
 
 namespace accounts {
 
@@ -33,6 +33,6 @@ void buildTitleIndex();
 // begins with the typed title's first character (or its first two, when it has more than one),
 // followed by " ?", then " TYPE THE NAME RIGHT ! ", and keeps them shown for 500 ms. Nothing
 // happens for an empty title.
-void suggestTitles(const tree::NameField& typedTitle);
+void suggestTitles(const core::NameField& typedTitle);
 
 }  // namespace accounts

@@ -1,14 +1,14 @@
 #include "accounts/title_search.h"
 
 #include "accounts/node_summary.h"
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "tree/nodes.h"
 #include "tree/tree_walk.h"
 
 namespace accounts {
 
-void findByTitle(const tree::NameField& title, tree::AccountNode* start) {
-    shell::ProgramState& state = shell::state();
+void findByTitle(const core::NameField& title, tree::AccountNode* start) {
+    core::ProgramState& state = core::state();
     if (state.nameFound || !start) return;
     tree::AccountNode* found = tree::findPreorder(
         start, [&](const tree::AccountNode& node) { return node.title == title; });

@@ -1,6 +1,6 @@
 #pragma once
 // Finding an account or entry by its title, the key the user types to reach a node.
-#include "tree/short_string.h"
+#include "core/short_string.h"
 
 namespace tree {
 struct AccountNode;
@@ -12,6 +12,6 @@ namespace accounts {
 // equals `title`. On a match currentNode becomes that node, nameFound is set, and the node's
 // summary is shown unless quietSearch is set. A title not found changes nothing.
 // Pre: the caller has cleared nameFound; a search started while it is set does nothing.
-void findByTitle(const tree::NameField& title, tree::AccountNode* start);
+void findByTitle(const core::NameField& title, tree::AccountNode* start);
 
 }  // namespace accounts

@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <string>
 
+#include "core/program_state.h"
 #include "editor/editor_screen.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/file_names.h"
 
 namespace editor {
 namespace {
 
-using shell::state;
+using core::state;
 
 constexpr int messageColumn = 30;
 constexpr int messageWidth = 50;
@@ -37,7 +37,7 @@ std::string nameToSaveUnder() {
 // Columns 79 and 80 are not looked at: a line with text only there does not end the text.
 int savedLineCount(const tree::NotesText& text) {
     int last = text.lastTextLine(78);
-    if (shell::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
+    if (core::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
     return std::max(last, 1);
 }
 
@@ -60,7 +60,7 @@ void loadNotes(tree::NotesText& text) {
     } else if (std::FILE* made = std::fopen(platform::pathForWriting(name).c_str(), "wb")) {
         std::fclose(made);
     }
-    if (shell::isKantelvo()) state().notesLoaded = true;
+    if (core::isKantelvo()) state().notesLoaded = true;
 }
 
 void saveNotes(const tree::NotesText& text, int screenRows) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/program_state.h"
 #include "editor/editor_file.h"
 #include "editor/editor_screen.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 
 namespace editor {
@@ -17,7 +17,7 @@ constexpr int lastColumn = tree::notesLineLength;
 constexpr int cutToneHz = 220, cutToneMs = 220;
 
 void markChanged() {
-    shell::state().editorTextChanged = true;
+    core::state().editorTextChanged = true;
 }
 
 void rewriteCursorRow(const Session& session) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/program_state.h"
 #include "editor/editor_file.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_print.h"
@@ -10,12 +11,11 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 
 namespace editor {
 namespace {
 
-using shell::state;
+using core::state;
 
 platform::Machine& pc() {
     return platform::machine();

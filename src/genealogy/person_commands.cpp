@@ -1,20 +1,20 @@
 #include "genealogy/person_commands.h"
 
+#include "core/program_state.h"
 #include "genealogy/person_form.h"
 #include "genealogy/person_memory.h"
 #include "genealogy/person_search.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "shell/program_state.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
 
 namespace genealogy {
 namespace {
 
+using core::state;
 using shell::say;
-using shell::state;
 
 constexpr int black = 0, green = 2, red = 4;
 constexpr std::uint8_t escapeKey = 27;
@@ -38,7 +38,7 @@ void rootPrompt() {
     screen().writeLine();
     screen().writeLine();
     screen().textColor(red);
-    if (state().language == shell::languageFinnish) {
+    if (state().language == core::languageFinnish) {
         writeLines(
             {"TEHDÄÄN JUURI..=ALKUISÄ. ", "Anna kaukaisimman tietämäsi esivanhemman nimi",
              "Voit myöhemmin syventää puutasi,mikäli saat tietoosi vielä varhaisempia",
@@ -60,7 +60,7 @@ std::uint8_t readOneKey() {
 }
 
 void recentRootPrompt() {
-    if (state().language == shell::languageFinnish) {
+    if (state().language == core::languageFinnish) {
         writeLines({"anna TÄMÄNHETKISEN sukupuun juurihenkilön nimi. Näin ohjelma ",
                     "liittää uuden juuren sukupolvien ketjun alkupäähän."});
         screen().write(shell::text("ANNA NIMI: "));
@@ -91,7 +91,7 @@ bool firstRoot() {
     const bool accepted = treeRoot() && personForm();
     state().addingRoot = false;
     tree::PersonNode* entered = state().persons.currentNode;
-    if (!accepted || tree::isBlankName(entered->name)) return false;
+    if (!accepted || core::isBlankName(entered->name)) return false;
     treeRoot() = entered;
     return true;
 }
@@ -115,7 +115,7 @@ void changePersonByName() {
                            "KENEN tiedot muutetaan? Anna nimi tai poistu ESC:illä "));
         screen().gotoXY(21, 5);
         shell::nameInput(state().searchName);
-        if (tree::isBlankName(state().searchName)) return;
+        if (core::isBlankName(state().searchName)) return;
         state().nameFound = false;
         findByName(state().searchName, treeRoot());
         if (state().nameFound) {
@@ -141,7 +141,7 @@ void addOlderRoot() {
         const bool accepted = personForm();
         state().addingRoot = false;
         tree::PersonNode* entered = state().persons.currentNode;
-        if (!accepted || tree::isBlankName(entered->name)) return;
+        if (!accepted || core::isBlankName(entered->name)) return;
         putAboveRoot(*entered);
         pc().pauseMs(1000);
         screen().writeLine(

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "tree/nodes.h"
 
 namespace genealogy {
@@ -31,26 +31,26 @@ void line(std::initializer_list<std::pair<int, std::string>> parts) {
         printed += text;
     }
     screen().writeLine();
-    if (shell::state().printCopy) platform::machine().printer().writeLine(printed);
+    if (core::state().printCopy) platform::machine().printer().writeLine(printed);
 }
 
 }  // namespace
 
 void showPerson(tree::PersonNode& person) {
-    shell::state().persons.currentNode = &person;
+    core::state().persons.currentNode = &person;
     screen().textColor(lightRed);
     screen().clearScreen();
     screen().writeLine();
     line(
-        {{lightRed, say("SEARCH:    ", "HAETTU:    ")}, {white, tree::nameFieldText(person.name)}});
+        {{lightRed, say("SEARCH:    ", "HAETTU:    ")}, {white, core::nameFieldText(person.name)}});
     line({{lightRed, say("BORN:    ", "SYNTYI:    ")},
           {white, rightAligned(person.dateOfBirth.text(), 12)}});
     line({{white, say("DEATH:  ", "KUOLLUT:  ")},
           {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
-    line({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + tree::nameFieldText(person.treeParentName) +
-                          " , " + tree::nameFieldText(person.otherParentName)}});
+    line({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + core::nameFieldText(person.treeParentName) +
+                          " , " + core::nameFieldText(person.otherParentName)}});
     line({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")},
-          {lightGrey, tree::nameFieldText(person.spouseName)}});
+          {lightGrey, core::nameFieldText(person.spouseName)}});
     line({{lightRed, say("COMMENTS:    ", "MUUTA:    ")}});
     int last = 0;
     for (int i = 0; i < static_cast<int>(tree::freeTextLineCount); ++i) {

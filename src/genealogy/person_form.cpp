@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "core/program_state.h"
 #include "genealogy/person_form_accept.h"
 #include "genealogy/person_form_fields.h"
 #include "genealogy/person_memory.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "tree/node_allocation.h"
 
 namespace genealogy {
@@ -85,7 +85,7 @@ class PersonFormSession {
 };
 
 bool PersonFormSession::run(tree::PersonNode& person) {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     copy_ = copyOfPerson(person);
     if (state.fromTreeView && mode_ == FormMode::addingChild && state.persons.chosenParent) {
         copy_.treeParentName = state.persons.chosenParent->name;
@@ -253,15 +253,15 @@ void PersonFormSession::drawChanged(TextPage::ChangedLines lines) {
 }
 
 FormMode currentMode() {
-    const shell::ProgramState& state = shell::state();
+    const core::ProgramState& state = core::state();
     if (state.addingRoot) return FormMode::addingRoot;
     if (state.addingChild) return FormMode::addingChild;
     return FormMode::changePerson;
 }
 
 void leaveForm() {
-    shell::state().addingChild = false;
-    shell::state().addingRoot = false;
+    core::state().addingChild = false;
+    core::state().addingRoot = false;
     screen().textColor(white);
     screen().textBackground(black);
     screen().clearScreen();
@@ -272,7 +272,7 @@ void leaveForm() {
 bool personForm() {
     screen().setCursorShape(5, 7);
     const FormMode mode = currentMode();
-    tree::PersonNode*& currentNode = shell::state().persons.currentNode;
+    tree::PersonNode*& currentNode = core::state().persons.currentNode;
     if (mode != FormMode::changePerson) {
         tree::PersonNode* person = tree::newPersonNode();
         if (!person) {

@@ -1,8 +1,8 @@
 #include "genealogy/person_form_accept.h"
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/tree_walk.h"
 
@@ -36,7 +36,7 @@ void refuse(int row, const std::string& first, const std::string& second = {}) {
 
 // The adding-child checks; true once the child is linked.
 bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     tree::PersonNode* root = state.persons.treeRoot;
     if (findDuplicateName(root, child.name)) {
         refuse(8,
@@ -62,7 +62,7 @@ bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
 
 }  // namespace
 
-bool findDuplicateName(tree::PersonNode* start, const tree::NameField& name) {
+bool findDuplicateName(tree::PersonNode* start, const core::NameField& name) {
     if (!start) return false;
     if (!tree::findPreorder(start,
                             [&](const tree::PersonNode& person) { return person.name == name; }))
@@ -71,10 +71,10 @@ bool findDuplicateName(tree::PersonNode* start, const tree::NameField& name) {
     return true;
 }
 
-tree::PersonNode* findParentByName(tree::PersonNode* start, const tree::NameField& name) {
+tree::PersonNode* findParentByName(tree::PersonNode* start, const core::NameField& name) {
     if (!start) return nullptr;
     return tree::findPreorder(start, [&](const tree::PersonNode& person) {
-        return !tree::isBlankName(person.name) && person.name == name;
+        return !core::isBlankName(person.name) && person.name == name;
     });
 }
 
@@ -94,7 +94,7 @@ void linkAsFirstChild(tree::PersonNode& parent, tree::PersonNode& child) {
 }
 
 bool acceptPersonForm(const PersonFormCopy& copy, FormMode mode, bool fromTextPage) {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     tree::PersonNode& person = *state.persons.currentNode;
     writePerson(copy, person);
     if (mode == FormMode::addingChild && !linkNewChild(person, fromTextPage)) return false;

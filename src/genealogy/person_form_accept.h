@@ -8,11 +8,11 @@ namespace genealogy {
 
 // Preorder walk of the subtree of `start` for a person with exactly this 30-character name;
 // a match sounds 300 Hz for 300 ms. Names are compared whole and case-sensitively.
-bool findDuplicateName(tree::PersonNode* start, const tree::NameField& name);
+bool findDuplicateName(tree::PersonNode* start, const core::NameField& name);
 
 // The first person in preorder whose name is exactly `name` and does not begin with a blank,
 // or nullptr; a blank name therefore finds nobody.
-tree::PersonNode* findParentByName(tree::PersonNode* start, const tree::NameField& name);
+tree::PersonNode* findParentByName(tree::PersonNode* start, const core::NameField& name);
 
 // Puts `child` at the head of the parent's child list, before the children there; the child
 // ends with no children of its own.

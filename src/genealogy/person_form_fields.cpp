@@ -29,7 +29,7 @@ struct Field {
     int row;
     const char* english;
     const char* finnish;
-    tree::NameField PersonFormCopy::*name;
+    core::NameField PersonFormCopy::*name;
     tree::PersonDate PersonFormCopy::*date;
 };
 
@@ -56,7 +56,7 @@ void drawField(const PersonFormCopy& copy, const Field& field) {
     screen().write(say(field.english, field.finnish));
     screen().gotoXY(valueColumn, field.row);
     if (field.name) {
-        screen().write(tree::nameFieldText(copy.*field.name));
+        screen().write(core::nameFieldText(copy.*field.name));
     } else {
         screen().writeRightAligned((copy.*field.date).text(), dateWidth);
     }
@@ -151,7 +151,7 @@ void writeBottomLine(int textColour, bool rootMarker) {
 void clearField(PersonFormCopy& copy, int row) {
     const Field& field = fieldOnRow(row);
     if (field.name) {
-        copy.*field.name = tree::blankNameField();
+        copy.*field.name = core::blankNameField();
     } else {
         (copy.*field.date).set(" ");
     }
@@ -162,12 +162,12 @@ void inputField(PersonFormCopy& copy, int row) {
     const Field& field = fieldOnRow(row);
     screen().textBackground(red);
     screen().gotoXY(valueColumn, field.row);
-    screen().write(std::string(field.name ? tree::nameFieldLength : dateWidth, ' '));
+    screen().write(std::string(field.name ? core::nameFieldLength : dateWidth, ' '));
     screen().gotoXY(valueColumn, field.row);
     if (field.name) {
-        tree::NameField typed = tree::blankNameField();
+        core::NameField typed = core::blankNameField();
         shell::nameInput(typed);
-        if (!tree::isBlankName(typed)) copy.*field.name = typed;
+        if (!core::isBlankName(typed)) copy.*field.name = typed;
     } else {
         std::string typed = pc().readLine(dateWidth);
         if (!typed.empty() && typed[0] != ' ') (copy.*field.date).set(typed);

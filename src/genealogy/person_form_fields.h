@@ -10,12 +10,12 @@ enum class FormMode { changePerson, addingChild, addingRoot };
 
 // The form's copy of a person; the node itself changes only when the form is accepted.
 struct PersonFormCopy {
-    tree::NameField name;
+    core::NameField name;
     tree::PersonDate dateOfBirth;
     tree::PersonDate dateOfDeath;
-    tree::NameField treeParentName;
-    tree::NameField otherParentName;
-    tree::NameField spouseName;
+    core::NameField treeParentName;
+    core::NameField otherParentName;
+    core::NameField spouseName;
     TextPage textPage;
 };
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 
 namespace help {
@@ -95,7 +95,7 @@ void writeMenu() {
     screen().textColor(lightCyan);
     screen().textBackground(0);
     screen().clearScreen();
-    const Menu& menu = shell::isKantelvo() ? kantelvoMenu : saldomaMenu;
+    const Menu& menu = core::isKantelvo() ? kantelvoMenu : saldomaMenu;
     for (const MenuLine& line : menu) {
         screen().gotoXY(line.row == 1 ? 1 : 4, line.row);
         screen().write(shell::say(line.english, line.finnish));
@@ -244,8 +244,8 @@ HelpText& helpLines() {
 }
 
 const char* helpFileName() {
-    bool finnish = shell::state().language == shell::languageFinnish;
-    if (shell::isKantelvo()) return finnish ? "apu6" : "help6";
+    bool finnish = core::state().language == core::languageFinnish;
+    if (core::isKantelvo()) return finnish ? "apu6" : "help6";
     return finnish ? "tiliapu" : "tilihelp";
 }
 
@@ -254,13 +254,13 @@ void loadHelp() {
     if (auto path = locateHelpFile(helpFileName())) text = readHelpFile(*path);
     if (!text) {
         reportMissingFile();
-        shell::state().helpAvailable = false;
+        core::state().helpAvailable = false;
         screen().textColor(yellow);
         screen().writeLine();
         return;
     }
     helpLines() = std::move(*text);
-    shell::state().helpAvailable = true;
+    core::state().helpAvailable = true;
 }
 
 void helpScreen() {
@@ -273,7 +273,7 @@ void helpScreen() {
         if (choice == leaveKey) break;
         if (showTopic(firstLineOf(choice))) break;
     }
-    if (shell::state().soundEffects) shell::fanfare();
+    if (core::state().soundEffects) shell::fanfare();
 }
 
 }  // namespace help

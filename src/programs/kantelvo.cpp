@@ -1,9 +1,9 @@
 // kantelvo: the family-tree program.
+#include "core/program_state.h"
 #include "genealogy/person_commands.h"
 #include "platform/machine.h"
 #include "programs/program_wiring.h"
 #include "shell/menu_commands.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ Menu editMenu() {
         {5, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1,
          [] {
              genealogy::changePersonByName();
-             shell::state().treeChanged = true;
+             core::state().treeChanged = true;
          }},
         {6, "REMOVE            ", "POISTA HENKILÖITÄ ", -1, nullptr},
         {7, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1,
          [] {
              genealogy::addOlderRoot();
-             shell::state().treeChanged = true;
+             core::state().treeChanged = true;
              platform::machine().pauseMs(1000);
          }},
         {8, "text editor       ", "tekstieditori     ", -1, editor::textEditorCommand},
@@ -45,7 +45,7 @@ Menu viewMenu() {
         {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
         {9, "PHOTOS            ", "VALOKUVAT         ", grey,
          [] {
-             if (shell::state().graphDriver < 9) shell::vgaNotice();
+             if (core::state().graphDriver < 9) shell::vgaNotice();
          }},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(nullptr, 52000)},
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     return programs::runWiredProgram<tree::PersonNode>(
         argc, argv,
         {{"kantelvo", "A family-tree program (English / Finnish).", programs::version},
-         shell::Program::kantelvo,
+         core::Program::kantelvo,
          9,
          genealogy::firstRoot,
          menus});

@@ -3,12 +3,12 @@
 // kind, the tree files, the help viewer and the notes editor, then start-up and the main loop.
 #include <functional>
 
+#include "core/program_state.h"
 #include "editor/notes_editor.h"
 #include "help/help_viewer.h"
 #include "platform/launch/launcher.h"
 #include "shell/menu_bar.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/start_up.h"
 #include "tree/file_chooser.h"
 #include "tree/node_allocation.h"
@@ -21,7 +21,7 @@ inline constexpr const char* version = "0.1.0";
 
 struct ProgramWiring {
     platform::ProgramInfo info;
-    shell::Program program;
+    core::Program program;
     int workRecords;                  // scratch records below the tree's heap mark
     std::function<bool()> firstRoot;  // FILE / NEW
     std::function<shell::MenuTables()> menus;
@@ -29,7 +29,7 @@ struct ProgramWiring {
 
 template <typename Node>
 void allocateWorkRecords(int count) {
-    auto& links = shell::treeLinks<Node>();
+    auto& links = core::treeLinks<Node>();
     for (int i = 0; i < count; ++i) links.workRecords[i] = tree::newNode<Node>();
     links.currentNode = links.workRecords[0];
     links.cursorNode = links.workRecords[1];
@@ -39,7 +39,7 @@ void allocateWorkRecords(int count) {
 template <typename Node>
 int runWiredProgram(int argc, char** argv, const ProgramWiring& wiring) {
     return platform::runProgram(argc, argv, wiring.info, [&wiring] {
-        shell::resetState(wiring.program);
+        core::resetState(wiring.program);
         shell::ProgramHooks& hooks = shell::hooks();
         hooks = {};
         hooks.loadHelp = help::loadHelp;

@@ -1,9 +1,9 @@
 // saldoma: the bookkeeping program.
 #include "accounts/account_roots.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "programs/program_wiring.h"
 #include "shell/menu_commands.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr std::uint64_t cardAreaBytes = 48800;
 
 void addNewRoot() {
     accounts::addAccountRootAbove();
-    shell::state().treeChanged = true;
+    core::state().treeChanged = true;
     platform::machine().pauseMs(1000);
     platform::machine().console().clearScreen();
 }
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     return programs::runWiredProgram<tree::AccountNode>(
         argc, argv,
         {{"saldoma", "A household bookkeeping program (English / Finnish).", programs::version},
-         shell::Program::saldoma,
+         core::Program::saldoma,
          10,
          accounts::makeAccountRoot,
          menus});

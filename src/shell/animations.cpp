@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 
 namespace shell {
 
@@ -40,8 +40,8 @@ void putPoint(int x, int y, int colour) {
 // One step of the star field: a point in each of the four bands around the central rectangle.
 void starStep(int left, int top, int right, int bottom) {
     platform::Machine& pc = platform::machine();
-    const int maxX = state().screenMaxX;
-    const int maxY = state().screenMaxY;
+    const int maxX = core::state().screenMaxX;
+    const int maxY = core::state().screenMaxY;
     const int colour = pc.clock().random(15);
     int y = 0;
     int x = 0;
@@ -58,7 +58,7 @@ void writeTitle(platform::Graphics& graphics) {
     graphics.setColour(yellow);
     graphics.setTextStyle(platform::Font::defaultFont, platform::TextDirection::horizontal, size);
     // The library's sizes end at 10; a screen wider than the title at that size stops there.
-    while (graphics.textWidth(title) < state().screenMaxX && size <= largestTextSize) {
+    while (graphics.textWidth(title) < core::state().screenMaxX && size <= largestTextSize) {
         graphics.outTextXY(50, y, title);
         y += graphics.textHeight(title);
         ++size;
@@ -70,8 +70,8 @@ void writeTitle(platform::Graphics& graphics) {
 // Each stroke fans out four thick lines from the end of the previous stroke's first line.
 void drawStrokes(platform::Graphics& graphics) {
     platform::Clock& clock = platform::machine().clock();
-    const int maxX = state().screenMaxX;
-    const int maxY = state().screenMaxY;
+    const int maxX = core::state().screenMaxX;
+    const int maxY = core::state().screenMaxY;
     const int colours = graphics.maxColour() / 4;
     graphics.setLineStyle(platform::LineStyle::solid, platform::thickWidth);
     int startX = maxX;
@@ -142,8 +142,8 @@ void walkingFigure(int row, int firstColumn, int steps, int stepMs, bool blankAf
 void closingEffect() {
     platform::Machine& pc = platform::machine();
     pc.clock().randomize();
-    const int centreX = state().screenMaxX / 2;
-    const int centreY = state().screenMaxY / 2;
+    const int centreX = core::state().screenMaxX / 2;
+    const int centreY = core::state().screenMaxY / 2;
     const int left = centreX - 91;
     const int right = centreX + 91;
     const int top = centreY - 76;

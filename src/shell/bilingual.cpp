@@ -1,12 +1,12 @@
 #include "shell/bilingual.h"
 
+#include "core/program_state.h"
 #include "platform/cp437.h"
-#include "shell/program_state.h"
 
 namespace shell {
 
 std::string say(std::string_view english, std::string_view finnish) {
-    return platform::toCp437(state().language == languageFinnish ? finnish : english);
+    return platform::toCp437(core::state().language == core::languageFinnish ? finnish : english);
 }
 
 std::string text(std::string_view utf8) {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/graphics_mode.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/sounds.h"
 
@@ -40,7 +40,7 @@ void writeColour(int row, int colour) {
 }
 
 void drawScreen() {
-    const ProgramState& live = state();
+    const core::ProgramState& live = core::state();
     mouseShow();
     drawBox(38, 7, 80, 23, red, cyan);
     screen().textColor(red);
@@ -69,9 +69,11 @@ void drawScreen() {
 }
 
 void switchLanguage() {
-    ProgramState& live = state();
-    live.language = live.language == languageEnglish ? languageFinnish : languageEnglish;
-    writeAt(valueColumn, languageRow, live.language == languageEnglish ? "english" : "finnish");
+    core::ProgramState& live = core::state();
+    live.language =
+        live.language == core::languageEnglish ? core::languageFinnish : core::languageEnglish;
+    writeAt(valueColumn, languageRow,
+            live.language == core::languageEnglish ? "english" : "finnish");
     settingsRecord().language = static_cast<std::uint16_t>(live.language);
 }
 
@@ -121,7 +123,7 @@ bool copiesRecord(int row) {
 
 void copyRecordIntoLiveValues() {
     const SettingsRecord& record = settingsRecord();
-    ProgramState& live = state();
+    core::ProgramState& live = core::state();
     live.speedUp = record.speedUp != 0;
     live.soundEffects = record.soundEffects != 0;
     live.backgroundNine = record.backgroundNine;
@@ -131,7 +133,7 @@ void copyRecordIntoLiveValues() {
 }  // namespace
 
 void configurationScreen() {
-    int helpLanguage = state().language;
+    int helpLanguage = core::state().language;
     drawScreen();
     for (;;) {
         mouseShow();
@@ -141,7 +143,7 @@ void configurationScreen() {
             int column = mouseX() / 8;
             row = mouseY() / 8 + 1;
             mouseHide();
-            if (state().soundEffects) clickSound();
+            if (core::state().soundEffects) clickSound();
             if (column >= 40 && column <= 80) {
                 if (row == languageRow) {
                     switchLanguage();
@@ -158,9 +160,9 @@ void configurationScreen() {
         }
         // Checked on every pass, so the help of a newly chosen language is read once, right
         // after the screen has been drawn in it.
-        if (state().language != helpLanguage) {
+        if (core::state().language != helpLanguage) {
             runHook(hooks().loadHelp);
-            helpLanguage = state().language;
+            helpLanguage = core::state().language;
         }
         if (clicked && (row == exitRow || row == saveRow)) {
             if (row == saveRow && !writeSettingsRecord()) reportSettingsNotSaved();

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 
 namespace shell {
 
@@ -43,7 +43,7 @@ std::uint8_t upperCased(std::uint8_t character) {
 }
 
 // Pre: field is blank. Keeps the first 30 characters, upper-cased.
-void storeName(tree::NameField& field, const std::string& name) {
+void storeName(core::NameField& field, const std::string& name) {
     for (std::size_t i = 0; i < name.size() && i < field.size(); ++i)
         field[i] = upperCased(static_cast<std::uint8_t>(name[i]));
 }
@@ -60,7 +60,7 @@ std::optional<std::uint8_t> firstNameCharacter() {
         }
         // Esc is caught before the line input sees it: the line editor would swallow it.
         if (head->character == escapeKey && head->scanCode == platform::scan::escape) {
-            state().nameEscaped = true;
+            core::state().nameEscaped = true;
             return std::nullopt;
         }
         std::uint8_t character = pc.readKey();
@@ -79,10 +79,10 @@ std::optional<std::uint8_t> firstNameCharacter() {
     }
 }
 
-void kantelvoNameInput(tree::NameField& field) {
+void kantelvoNameInput(core::NameField& field) {
     platform::Machine& pc = platform::machine();
-    field = tree::blankNameField();
-    state().nameEscaped = false;
+    field = core::blankNameField();
+    core::state().nameEscaped = false;
     if (auto first = firstNameCharacter()) {
         // The whole rest of the line is read, so characters past the 30th are dropped, not
         // left waiting in the buffer.
@@ -90,18 +90,18 @@ void kantelvoNameInput(tree::NameField& field) {
     }
     pc.discardKeys();
     pc.pauseMs(100);
-    state().lastKey = '?';
+    core::state().lastKey = '?';
     // The Esc test looks at the head of the buffer; marking it used keeps an Esc that was
     // already handled from firing again at the next name input.
     pc.consumeHeadKey();
 }
 
-void saldomaNameInput(tree::NameField& field) {
-    state().nameEscaped = false;
+void saldomaNameInput(core::NameField& field) {
+    core::state().nameEscaped = false;
     std::string line = platform::machine().readLine();
     if (line.empty()) return;
     std::size_t start = line.find_first_not_of(' ');
-    field = tree::blankNameField();
+    field = core::blankNameField();
     if (start != std::string::npos) storeName(field, line.substr(start));
 }
 
@@ -115,8 +115,8 @@ void setRowAttributes(int row, int firstColumn, int lastColumn, std::uint8_t att
 
 }  // namespace
 
-void nameInput(tree::NameField& field) {
-    if (isKantelvo())
+void nameInput(core::NameField& field) {
+    if (core::isKantelvo())
         kantelvoNameInput(field);
     else
         saldomaNameInput(field);

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tree/short_string.h"
+#include "core/short_string.h"
 
 namespace shell {
 
 // Reads a name of at most 30 characters at the cursor into `field`, upper-casing a..z, ä and ö.
 // kantelvo's form starts with a blank field and detects Esc as the first key (nameEscaped);
 // saldoma's leaves the field as it was when the line is empty and skips leading blanks.
-void nameInput(tree::NameField& field);
+void nameInput(core::NameField& field);
 
 // A filled box with a double-line frame (columns and rows 1-based, inclusive). The text
 // colour stays the frame colour afterwards.

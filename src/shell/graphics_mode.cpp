@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "shell/program_state.h"
 
 namespace shell {
 namespace {
@@ -82,7 +82,7 @@ void writeWarning() {
 }
 
 void writeRecentSettingsAndAlternatives() {
-    const ProgramState& live = state();
+    const core::ProgramState& live = core::state();
     screen().textColor(4);
     screen().gotoXY(3, 14);
     screen().write(say("RECENT SETTINGS: driver: ", "NYKYINEN TILA: ajuri: "));
@@ -108,9 +108,9 @@ void graphicsErrorExit(std::string_view name) {
 }
 
 void registerGraphics() {
-    if (isKantelvo()) {
+    if (core::isKantelvo()) {
         charge(nameTableBytes);
-        state().nameFound = false;
+        core::state().nameFound = false;
     } else {
         charge(titleIndexBytes);
     }
@@ -124,7 +124,7 @@ void registerGraphics() {
 }
 
 void detectGraphics() {
-    ProgramState& live = state();
+    core::ProgramState& live = core::state();
     int driver = 0, mode = 0;
     graphics().detect(driver, mode);
     if (driver > platform::driver::vga) {
@@ -151,11 +151,12 @@ DialogOutcome graphicsModeDialog() {
     if (!isYes(key)) return DialogOutcome::leaveToMainLoop;
     writeRecentSettingsAndAlternatives();
 
-    ProgramState& live = state();
+    core::ProgramState& live = core::state();
     screen().textColor(4);
     writeAt(2, 19,
-            isKantelvo() ? say("type the driver number 1..10  : ", "anna ajurinumero 1..10  : ")
-                         : say("type then  driver number 1..10  : ", "anna ajurinumero 1..10  : "));
+            core::isKantelvo()
+                ? say("type the driver number 1..10  : ", "anna ajurinumero 1..10  : ")
+                : say("type then  driver number 1..10  : ", "anna ajurinumero 1..10  : "));
     std::optional<int> driver = readWholeNumber();
     live.graphDriver = driver.value_or(0);
     if (!driver) return DialogOutcome::leaveToMainLoop;
@@ -173,7 +174,7 @@ DialogOutcome graphicsModeDialog() {
 }
 
 void reinitialiseGraphics() {
-    ProgramState& live = state();
+    core::ProgramState& live = core::state();
     graphics().init(live.graphDriver, live.graphMode, driverPath);
     graphics().restoreTextMode();
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "shell/program_state.h"
 
 namespace shell {
 namespace {
@@ -23,7 +23,7 @@ void writeOn(int colour, const std::string& cp437) {
 constexpr int green = 2, brown = 6, blue = 1, lightGreen = 10, lightGrey = 7, yellow = 14;
 
 void drawFrame() {
-    int frameColour = isKantelvo() ? 9 : 11;
+    int frameColour = core::isKantelvo() ? 9 : 11;
     drawBox(1, 1, 80, 12, frameColour, 0);
     for (int column = 3; column <= 78; column += 3) writeAt(column, 2, frameColour, "*");
     for (int column : {21, 41, 61})
@@ -91,12 +91,12 @@ void drawFigures() {
 }
 
 void drawMenuTitles() {
-    int others = state().noTree ? lightGrey : lightGreen;
+    int others = core::state().noTree ? lightGrey : lightGreen;
     writeAt(4, 3, lightGreen, say("FILE    ", "TIEDOSTO"));
     writeAt(23, 3, others, say("EDIT    ", "MUOKKAA"));
     writeAt(43, 3, others, say("VIEW    ", "KATSELU"));
     writeAt(63, 3, others, say("EXTRA   ", "MUUTA"));
-    if (!state().noTree) writeAt(35, 1, yellow, state().currentFileName);
+    if (!core::state().noTree) writeAt(35, 1, yellow, core::state().currentFileName);
 }
 
 }  // namespace

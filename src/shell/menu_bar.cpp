@@ -1,12 +1,12 @@
 #include "shell/menu_bar.h"
 
+#include "core/program_state.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "shell/quit.h"
 #include "shell/sounds.h"
 
@@ -56,7 +56,7 @@ int pointerRow() {
 
 // The menu whose band holds the pointer, or -1.
 int menuUnderPointer() {
-    if (state().noTree) return fileMenuIndex;
+    if (core::state().noTree) return fileMenuIndex;
     int column = pointerColumn();
     for (int index = 0; index < 4; ++index)
         if (column >= geometry[index].opensFrom && column <= geometry[index].opensTo) return index;
@@ -80,7 +80,7 @@ void fileMenuIntro() {
     writeAt(35, 14, 6, std::string(1, static_cast<char>(omegaMark)) + " ");
     fanfare();
     fanfare();
-    state().menuIntroShown = true;
+    core::state().menuIntroShown = true;
 }
 
 const MenuRow* rowAt(const Menu& menu, int textRow) {
@@ -98,12 +98,12 @@ bool passesHighlightTest(int index, int column) {
 }
 
 bool staysOpen(int index, int column) {
-    if (index == fileMenuIndex && state().noTree) return true;
+    if (index == fileMenuIndex && core::state().noTree) return true;
     return column >= geometry[index].staysFrom && column <= geometry[index].staysTo;
 }
 
 std::string titleLine() {
-    if (isKantelvo())
+    if (core::isKantelvo())
         return say("KANTELVO:  create a NEW tree or OPEN a file",
                    "KANTELVO: luo UUSI aineisto tai AVAA tiedosto");
     return say("saldoma: create a NEW tree or OPEN a file",
@@ -136,11 +136,11 @@ void moveWithArrow(int index, std::uint8_t scanCode) {
             mouseMoveTo(index == fileMenuIndex ? 80 : x, y + 8);
             break;
         case platform::scan::right:
-            if (index != fileMenuIndex || !state().noTree)
+            if (index != fileMenuIndex || !core::state().noTree)
                 mouseMoveTo(geometry[index].rightArrowX, y);
             break;
         case platform::scan::left:
-            if (index != fileMenuIndex || !state().noTree)
+            if (index != fileMenuIndex || !core::state().noTree)
                 mouseMoveTo(geometry[index].leftArrowX, y);
             break;
         default:
@@ -175,16 +175,16 @@ Outcome trackMenu(const Menu& menu, int index) {
                 restoreRow(previousRow, band.highlightFrom, band.highlightTo);
             previousRow = row;
         }
-        if (index == fileMenuIndex && state().noTree) followPointerWithoutTree(menu, column);
+        if (index == fileMenuIndex && core::state().noTree) followPointerWithoutTree(menu, column);
         if (!staysOpen(index, column)) return Outcome::left;
         if (pc().keyPressed()) {
-            state().lastKey = pc().readKey();
-            if (state().lastKey == 0) {
+            core::state().lastKey = pc().readKey();
+            if (core::state().lastKey == 0) {
                 moveWithArrow(index, pc().readKey());
-                state().lastKey = '?';
+                core::state().lastKey = '?';
             }
         }
-        if (leftReleased() || state().lastKey == 13 || state().lastKey == ' ') {
+        if (leftReleased() || core::state().lastKey == 13 || core::state().lastKey == ' ') {
             choose(menu, pointerRow());
             return Outcome::chosen;
         }
@@ -194,8 +194,8 @@ Outcome trackMenu(const Menu& menu, int index) {
 void openMenu(const Menu& menu, int index) {
     writeMenuRows(menu, index);
     if (index == fileMenuIndex) {
-        if (isKantelvo() && !state().menuIntroShown) fileMenuIntro();
-        if (state().noTree) mouseMoveTo(50, 30);
+        if (core::isKantelvo() && !core::state().menuIntroShown) fileMenuIntro();
+        if (core::state().noTree) mouseMoveTo(50, 30);
     }
     pc().discardKeys();
     mouseShow();
@@ -208,7 +208,7 @@ void openMenu(const Menu& menu, int index) {
 
 void runMenuBar(const MenuTables& menus) {
     for (;;) {
-        state().lastKey = '?';
+        core::state().lastKey = '?';
         blankMenuAreas();
         writeAt(1, 1, yellow, "ks");
         int index = -1;

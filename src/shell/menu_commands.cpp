@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/configuration_screen.h"
 #include "shell/console_helpers.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/quit.h"
 #include "shell/sounds.h"
 
@@ -30,7 +30,7 @@ void writeMark(int column, int row) {
 
 // Messages of a new tree, one a line.
 void newTreeMessages() {
-    if (isKantelvo()) {
+    if (core::isKantelvo()) {
         screen().textBackground(0);
         screen().textColor(15);
         screen().clearScreen();
@@ -52,14 +52,14 @@ void newCommand() {
     if (!hooks().firstRoot) return;
     screen().clearScreen();
     runHook(hooks().discardTree);
-    if (isKantelvo()) clearFileNameBuffers();
+    if (core::isKantelvo()) core::clearFileNameBuffers();
     if (!hooks().firstRoot()) {
-        state().noTree = true;
+        core::state().noTree = true;
         return;
     }
     newTreeMessages();
-    state().noTree = false;
-    if (isKantelvo()) state().notesLoaded = false;
+    core::state().noTree = false;
+    if (core::isKantelvo()) core::state().notesLoaded = false;
     runHook(hooks().nineBranchView);
     screen().clearScreen();
 }
@@ -76,31 +76,33 @@ void waitAnimation() {
 
 void openCommand() {
     if (!hooks().openFile) return;
-    if (state().treeChanged && !askToSaveChanges(SaveQuestion::open)) return;
-    if (!state().speedUp) waitAnimation();
-    state().persons.lastViewNode = nullptr;
-    state().accounts.lastViewNode = nullptr;
-    if (isKantelvo()) state().notesLoaded = false;
+    if (core::state().treeChanged && !askToSaveChanges(SaveQuestion::open)) return;
+    if (!core::state().speedUp) waitAnimation();
+    core::state().persons.lastViewNode = nullptr;
+    core::state().accounts.lastViewNode = nullptr;
+    if (core::isKantelvo()) core::state().notesLoaded = false;
     hooks().openFile();
-    state().treeChanged = false;
+    core::state().treeChanged = false;
 }
 
 void saveCommand(bool underCurrentName) {
-    state().saveUnderCurrentName = underCurrentName;
-    if (state().noTree) {
+    core::state().saveUnderCurrentName = underCurrentName;
+    if (core::state().noTree) {
         leftRunner(15);
         writeAt(2, 15, "no tree");
         warningSound();
         return;
     }
-    if (underCurrentName && state().currentFileName[0] == ' ') return;
+    if (underCurrentName && core::state().currentFileName[0] == ' ') return;
     runHook(hooks().saveDialog);
     if (underCurrentName) pc().pauseMs(1000);
     screen().clearScreen();
 }
 
 void switchLanguage() {
-    state().language = state().language == languageFinnish ? languageEnglish : languageFinnish;
+    core::state().language = core::state().language == core::languageFinnish
+                                 ? core::languageEnglish
+                                 : core::languageFinnish;
     runHook(hooks().loadHelp);
 }
 
@@ -137,9 +139,9 @@ Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded) {
         }
         if (!command) return;
         platform::HeapMark mark = pc().heap().mark();
-        state().quietSearch = true;
+        core::state().quietSearch = true;
         command();
-        state().quietSearch = false;
+        core::state().quietSearch = false;
         pc().heap().release(mark);
         screen().clearScreen();
     };
@@ -157,7 +159,7 @@ void runningFigure() {
 
 Command configureCommand() {
     return [] {
-        if (!state().speedUp) {
+        if (!core::state().speedUp) {
             screen().textColor(brown);
             walkingFigure(15, 1, 14, 90);
             writeAt(15, 15, brown, " ");
@@ -170,7 +172,7 @@ Command configureCommand() {
 }
 
 void helpCommand() {
-    if (state().helpAvailable) runHook(hooks().helpScreen);
+    if (core::state().helpAvailable) runHook(hooks().helpScreen);
 }
 
 void vgaNotice() {

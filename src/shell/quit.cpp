@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 
 namespace shell {
@@ -28,7 +28,7 @@ void blankQuestionBox() {
 // Asks about changed notes. False when the user chose Esc or looked at the notes: the program
 // goes back to the main loop.
 bool passNotesQuestion() {
-    if (!state().editorTextChanged) return true;
+    if (!core::state().editorTextChanged) return true;
     screen().textColor(4);
     writeAt(1, 15,
             say("Your editor text may have been changed. Want to look? ... Y/N ",
@@ -65,9 +65,9 @@ bool askToSaveChanges(SaveQuestion question) {
 }
 
 void quitCommand() {
-    if (state().treeChanged) {
+    if (core::state().treeChanged) {
         if (!askToSaveChanges(SaveQuestion::quit)) return;
-        if (state().treeChanged) blankQuestionBox();
+        if (core::state().treeChanged) blankQuestionBox();
     }
     closingSequence();
 }
@@ -75,10 +75,10 @@ void quitCommand() {
 void closingSequence() {
     if (!passNotesQuestion()) return;
     platform::Graphics& graphics = pc().graphics();
-    if (!state().speedUp) {
-        if (!state().treeChanged) graphics.setGraphicsMode(graphics.mode());
+    if (!core::state().speedUp) {
+        if (!core::state().treeChanged) graphics.setGraphicsMode(graphics.mode());
         closingEffect();
-        if (!isKantelvo() && state().soundEffects) scaleTune();
+        if (!core::isKantelvo() && core::state().soundEffects) scaleTune();
         pc().pauseMs(1200);
         graphics.restoreTextMode();
     }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 
 namespace shell {
 namespace {
@@ -53,7 +53,7 @@ SettingsRecord decode(const RecordBytes& bytes) {
     std::uint16_t language = wordAt(bytes, 7);
     record.backgroundFive = isColour(five) ? five : defaults.backgroundFive;
     record.backgroundNine = isColour(nine) ? nine : defaults.backgroundNine;
-    record.language = language <= languageFinnish ? language : defaults.language;
+    record.language = language <= core::languageFinnish ? language : defaults.language;
     return record;
 }
 
@@ -94,12 +94,12 @@ std::optional<std::vector<std::uint8_t>> wholeFile() {
 }
 
 void copyIntoLiveValues(const SettingsRecord& record) {
-    ProgramState& live = state();
+    core::ProgramState& live = core::state();
     live.speedUp = record.speedUp != 0;
     live.soundEffects = record.soundEffects != 0;
     live.backgroundFive = record.backgroundFive;
     live.backgroundNine = record.backgroundNine;
-    live.language = record.language == 0 ? languageEnglish : record.language;
+    live.language = record.language == 0 ? core::languageEnglish : record.language;
 }
 
 }  // namespace

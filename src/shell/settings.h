@@ -21,7 +21,7 @@ struct SettingsRecord {
 constexpr std::size_t settingsRecordBytes = 9;
 
 // The record as read at start-up and edited by the configuration screen. The live values the
-// rest of the program uses are in state(); the record reaches them only when copied.
+// rest of the program uses are in core::state(); the record reaches them only when copied.
 SettingsRecord& settingsRecord();
 
 // Start-up: reads the file, creating it with the defaults when it cannot be opened, and copies

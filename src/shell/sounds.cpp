@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace shell {
 
@@ -32,11 +32,11 @@ void beep(int frequencyHz, int lengthMs) {
 
 // The two clicks are effects the user can switch off; the callers need not test the switch.
 void clickSound() {
-    if (state().soundEffects) play({{200, 400}, {400, 100}});
+    if (core::state().soundEffects) play({{200, 400}, {400, 100}});
 }
 
 void chooserClick() {
-    if (state().soundEffects) play({{300, 400}, {400, 100}});
+    if (core::state().soundEffects) play({{300, 400}, {400, 100}});
 }
 
 void warningSound() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/launch/launcher.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
@@ -11,7 +12,6 @@
 #include "shell/main_screen.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/quit.h"
 #include "shell/settings.h"
 #include "shell/sounds.h"
@@ -44,30 +44,30 @@ void askAboutMissingMouse() {
 void startUp() {
     mouseInit();
     platform::atProgramExit(mouseDone);
-    state().mousePresent = mouseState().mousePresent;
+    core::state().mousePresent = mouseState().mousePresent;
     registerGraphics();
     readSettings();
-    clearFileNameBuffers();
-    state().editorTextChanged = false;
-    state().addingRoot = false;
-    state().addingChild = false;
-    state().notesLoaded = false;
+    core::clearFileNameBuffers();
+    core::state().editorTextChanged = false;
+    core::state().addingRoot = false;
+    core::state().addingChild = false;
+    core::state().notesLoaded = false;
     runHook(hooks().allocateWorkRecords);
     detectGraphics();
-    state().printCopy = false;
-    state().treeChanged = false;
-    state().menuIntroShown = state().speedUp;
-    if (isKantelvo() && !state().speedUp) {
+    core::state().printCopy = false;
+    core::state().treeChanged = false;
+    core::state().menuIntroShown = core::state().speedUp;
+    if (core::isKantelvo() && !core::state().speedUp) {
         titleScreen();
         fanfare();
     }
     runHook(hooks().loadHelp);
-    state().treeHeapMark = pc().heap().mark();
-    state().noTree = true;
-    state().combining = false;
-    state().nameFound = false;
-    state().accounts.bookmark = {};
-    if (!state().mousePresent) askAboutMissingMouse();
+    core::state().treeHeapMark = pc().heap().mark();
+    core::state().noTree = true;
+    core::state().combining = false;
+    core::state().nameFound = false;
+    core::state().accounts.bookmark = {};
+    if (!core::state().mousePresent) askAboutMissingMouse();
 }
 
 void mainLoop(const MenuTables& menus) {
@@ -76,8 +76,8 @@ void mainLoop(const MenuTables& menus) {
         screen().clearScreen();
         drawMainScreen();
         mouseShow();
-        mouseXRange(0, state().screenMaxX);
-        mouseYRange(0, state().screenMaxY);
+        mouseXRange(0, core::state().screenMaxX);
+        mouseYRange(0, core::state().screenMaxY);
         runMenuBar(menus);
     }
 }

@@ -1,8 +1,8 @@
 #include "tree/combine.h"
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 #include "tree/file_chooser.h"
 #include "tree/nodes.h"
 
@@ -16,9 +16,9 @@ void combineFile() {
     screen.writeLine(
         shell::say("for the next, choose the file to be added to the recent file",
                    "seuraavaksi valitse tämänhetkiseen tiedostoon liitettävä tiedosto"));
-    shell::state().combining = true;
+    core::state().combining = true;
     chooseAndLoad<Node>();
-    shell::state().combining = false;
+    core::state().combining = false;
 }
 
 template void combineFile<PersonNode>();

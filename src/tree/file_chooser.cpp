@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -12,7 +13,6 @@
 #include "shell/console_helpers.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/file_names.h"
 #include "tree/node_allocation.h"
@@ -22,8 +22,8 @@
 namespace tree {
 namespace {
 
+using core::state;
 using shell::say;
-using shell::state;
 
 platform::Machine& pc() {
     return platform::machine();
@@ -77,7 +77,7 @@ void drawChooser(const ChooserPage& page) {
     for (int i = 0; i < page.shown(); ++i) writeListLine<Node>(page.files[page.first + i]);
     screen().writeLine();
     screen().textColor(12);
-    if (shell::isKantelvo()) {
+    if (core::isKantelvo()) {
         screen().writeLine(say("***  CHOOSE A FILE or press ESC to exit ",
                                "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
     } else {
@@ -120,7 +120,7 @@ ChooserResult waitForChoice(ChooserPage& page) {
             if (key == 27) return {Choice::cancel, {}};
             if (key == 13 || key == ' ') chosen = true;
             if (key >= 'A' && key <= 'z') {
-                std::string name = chooserName(typedName(key), shell::isKantelvo());
+                std::string name = chooserName(typedName(key), core::isKantelvo());
                 if (name.empty() || name[0] == ' ') return {Choice::cancel, {}};
                 return {Choice::file, name};
             }
@@ -186,7 +186,7 @@ void askAboutChangedNotes(const std::string& previousName) {
 
 template <typename Node>
 void load(std::FILE* file, const std::string& name, const std::string& previousName) {
-    bool kantelvo = shell::isKantelvo();
+    bool kantelvo = core::isKantelvo();
     if (!state().combining) {
         shell::runHook(shell::hooks().discardTree);
         askAboutChangedNotes(previousName);
@@ -199,9 +199,9 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
     }
     LoadResult<Node> result = readTreeFile<Node>(file, makeNode, limits);
     if (state().combining) {
-        shell::treeLinks<Node>().graftRoot = result.root;
+        core::treeLinks<Node>().graftRoot = result.root;
     } else {
-        shell::treeLinks<Node>().treeRoot = result.root;
+        core::treeLinks<Node>().treeRoot = result.root;
     }
     screen().textColor(12);
     screen().clearScreen();
@@ -210,13 +210,13 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
                    say(" records !", " tietuetta !"));
     state().noTree = false;
     state().currentFileName = nameBuffer(name);
-    if (!kantelvo) shell::treeLinks<Node>().bookmark = {};
-    if (kantelvo && state().combining) shell::treeLinks<Node>().lastViewNode = nullptr;
+    if (!kantelvo) core::treeLinks<Node>().bookmark = {};
+    if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
     pc().pauseMs(1000);
 }
 
 void warnWhenTooBig() {
-    if (!shell::isKantelvo()) return;
+    if (!core::isKantelvo()) return;
     screen().clearScreen();
     if (pc().heap().freeBytes() < tooBigWarningReserve) {
         screen().writeLine(
@@ -233,13 +233,13 @@ template <typename Node>
 void chooseAndLoad() {
     std::string kept = state().currentFileName;
     ChooserPage page;
-    page.files = platform::listFiles(shell::isKantelvo() ? "*.SMP" : "*.mkp");
+    page.files = platform::listFiles(core::isKantelvo() ? "*.SMP" : "*.mkp");
     for (;;) {
         drawChooser<Node>(page);
         shell::mouseXRange(8, state().screenMaxX);
         shell::mouseYRange(0, state().screenMaxY);
         shell::mouseShow();
-        shell::mouseMoveTo(30, shell::isKantelvo() ? 30 : 100);
+        shell::mouseMoveTo(30, core::isKantelvo() ? 30 : 100);
         state().currentFileName = std::string(30, ' ');
         pc().discardKeys();
         state().lastKey = '?';
@@ -247,7 +247,7 @@ void chooseAndLoad() {
         if (result.choice == Choice::redraw) continue;
         if (result.choice == Choice::cancel) {
             state().currentFileName = kept;
-            if (shell::isKantelvo()) warnWhenTooBig();
+            if (core::isKantelvo()) warnWhenTooBig();
             return;
         }
         std::FILE* file = openTreeFile<Node>(result.name);

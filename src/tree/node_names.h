@@ -4,16 +4,16 @@
 
 namespace tree {
 
-inline const NameField& nodeName(const PersonNode& node) {
+inline const core::NameField& nodeName(const PersonNode& node) {
     return node.name;
 }
-inline const NameField& nodeName(const AccountNode& node) {
+inline const core::NameField& nodeName(const AccountNode& node) {
     return node.title;
 }
-inline NameField& nodeName(PersonNode& node) {
+inline core::NameField& nodeName(PersonNode& node) {
     return node.name;
 }
-inline NameField& nodeName(AccountNode& node) {
+inline core::NameField& nodeName(AccountNode& node) {
     return node.title;
 }
 

@@ -55,14 +55,14 @@ void readBytes(std::span<const std::uint8_t> record, std::size_t offset,
 
 template <int Capacity>
 void writeShortString(std::span<std::uint8_t> record, std::size_t offset,
-                      const ShortString<Capacity>& text) {
+                      const core::ShortString<Capacity>& text) {
     record[offset] = text.length;
     writeBytes(record, offset + 1, text.bytes);
 }
 
 template <int Capacity>
 void readShortString(std::span<const std::uint8_t> record, std::size_t offset,
-                     ShortString<Capacity>& text) {
+                     core::ShortString<Capacity>& text) {
     text.length = record[offset];
     readBytes(record, offset + 1, text.bytes);
 }
@@ -141,10 +141,10 @@ void fromRecord(std::span<const std::uint8_t, accountRecordSize> record, Account
 }
 
 void clearPersonNode(PersonNode& node) {
-    node.name = blankNameField();
-    node.treeParentName = blankNameField();
-    node.otherParentName = blankNameField();
-    node.spouseName = blankNameField();
+    node.name = core::blankNameField();
+    node.treeParentName = core::blankNameField();
+    node.otherParentName = core::blankNameField();
+    node.spouseName = core::blankNameField();
     for (FreeTextLine& line : node.freeText) line.fillWithBlanks();
     node.dateOfBirth.fillWithBlanks();
     node.dateOfDeath.fillWithBlanks();
@@ -157,7 +157,7 @@ void clearAccountNode(AccountNode& node, int dayOfMonth, int month) {
     node.date.set(std::to_string(dayOfMonth) + "." + std::to_string(month));
 
     node.receiptNumber = incomeAccountMark;
-    node.title = blankNameField();
+    node.title = core::blankNameField();
     node.explanation.fillWithBlanks();
     node.sum = Real48{};
     node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;

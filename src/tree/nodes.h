@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/short_string.h"
 #include "tree/real48.h"
-#include "tree/short_string.h"
 
 namespace tree {
 
@@ -16,14 +16,14 @@ inline constexpr std::size_t personRecordSize = 972;
 inline constexpr std::size_t accountRecordSize = 101;
 
 inline constexpr std::size_t freeTextLineCount = 10;
-using FreeTextLine = ShortString<80>;
-using PersonDate = ShortString<12>;
+using FreeTextLine = core::ShortString<80>;
+using PersonDate = core::ShortString<12>;
 
 struct PersonNode {
-    NameField name;             // the key by which persons are found
-    NameField treeParentName;   // the parent through whom the person descends from the root
-    NameField otherParentName;  // free text, not linked
-    NameField spouseName;       // free text, not linked
+    core::NameField name;             // the key by which persons are found
+    core::NameField treeParentName;   // the parent through whom the person descends from the root
+    core::NameField otherParentName;  // free text, not linked
+    core::NameField spouseName;       // free text, not linked
     std::array<FreeTextLine, freeTextLineCount> freeText;
     PersonDate dateOfBirth;  // as typed, no date syntax
     PersonDate dateOfDeath;  // a first character blank means the person is living
@@ -37,13 +37,13 @@ struct PersonNode {
 inline constexpr std::int16_t incomeAccountMark = 0;
 inline constexpr std::int16_t expenseAccountMark = -1;
 
-using AccountDate = ShortString<15>;
-using Explanation = ShortString<30>;
+using AccountDate = core::ShortString<15>;
+using Explanation = core::ShortString<30>;
 
 struct AccountNode {
     AccountDate date;  // day "." month, without leading zeros and without a year
     std::int16_t receiptNumber;
-    NameField title;  // the key by which accounts and receipts are found
+    core::NameField title;  // the key by which accounts and receipts are found
     Explanation explanation;
     Real48 sum;  // a receipt's amount, or the total of everything below an account
     AccountNode* parent;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/program_state.h"
 #include "platform/dos_files.h"
-#include "shell/program_state.h"
 
 namespace tree {
 
@@ -28,7 +28,7 @@ int NotesText::lastTextLine(int lastColumn) const {
 }
 
 int notesLines() {
-    return shell::isKantelvo() ? 400 : 500;
+    return core::isKantelvo() ? 400 : 500;
 }
 
 NotesText& notesText() {

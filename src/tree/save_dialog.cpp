@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "shell/program_state.h"
 #include "shell/sounds.h"
 #include "tree/file_names.h"
 #include "tree/node_allocation.h"
@@ -17,8 +17,8 @@
 namespace tree {
 namespace {
 
+using core::state;
 using shell::say;
-using shell::state;
 
 platform::Machine& pc() {
     return platform::machine();
@@ -28,7 +28,7 @@ platform::TextConsole& screen() {
 }
 
 std::string programExtension() {
-    return shell::isKantelvo() ? ".SMP" : ".mkp";
+    return core::isKantelvo() ? ".SMP" : ".mkp";
 }
 
 // The typed name, normalised; empty when the user gave none.
@@ -39,7 +39,7 @@ std::string askForName() {
                        "MILLÄ TIEDOSTONIMELLÄ TALLENNETAAN? paina ENTER,jos et tallenna: "));
     std::string typed = pc().readLine(30);
     if (typed.empty() || typed[0] == ' ') {
-        if (shell::isKantelvo()) shell::emptyNameBeep();
+        if (core::isKantelvo()) shell::emptyNameBeep();
         return {};
     }
     return withExtension(typed, programExtension());
@@ -49,8 +49,8 @@ template <typename Node>
 void listProgress(const Node& node) {
     if (state().speedUp) return;
     std::string parentName =
-        node.parent ? nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
-    screen().writeLine(nameFieldText(nodeName(node)) + " : " + parentName);
+        node.parent ? core::nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
+    screen().writeLine(core::nameFieldText(nodeName(node)) + " : " + parentName);
     pc().pauseMs(50);
 }
 
@@ -82,7 +82,7 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
     if (!file) return;
     // Notes the editor has read are copied from memory, with any edits not yet saved.
-    if (!(shell::isKantelvo() && state().notesLoaded)) {
+    if (!(core::isKantelvo() && state().notesLoaded)) {
         text.clear();
         readNotes(file, text, text.lineCount() - 1);
     }
@@ -91,7 +91,7 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     pc().pauseMs(1000);
     int last = text.lastTextLine(79);
     int count =
-        shell::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
+        core::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
     if (!writeNotesFile(to, text, count)) {
         reportFailure(say("the notes were NOT copied ! ", "muistiinpanoja EI kopioitu ! "));
         return;
@@ -103,10 +103,10 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
 
 template <typename Node>
 void saveDialog() {
-    bool kantelvo = shell::isKantelvo();
+    bool kantelvo = core::isKantelvo();
     pc().discardKeys();
     // The questions of OPEN and QUIT may offer a save after NEW has left no tree.
-    if (!shell::treeLinks<Node>().treeRoot) return;
+    if (!core::treeLinks<Node>().treeRoot) return;
     if (!kantelvo && state().currentFileName[0] != ' ')
         state().currentFileName = nameBuffer(withExtension(state().currentFileName, ".mkp"));
     std::string previousName = state().currentFileName;
@@ -121,7 +121,7 @@ void saveDialog() {
     }
     screen().clearScreen();
     Node blank = blankRecord<Node>();
-    SaveResult result = writeTreeFile<Node>(target, shell::treeLinks<Node>().treeRoot, blank,
+    SaveResult result = writeTreeFile<Node>(target, core::treeLinks<Node>().treeRoot, blank,
                                             [](const Node& node) { listProgress(node); });
     if (!result.saved) {
         state().currentFileName = previousName;

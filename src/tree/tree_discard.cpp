@@ -1,12 +1,12 @@
 #include "tree/tree_discard.h"
 
+#include "core/program_state.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace tree {
 
 void discardTree() {
-    shell::ProgramState& state = shell::state();
+    core::ProgramState& state = core::state();
     platform::machine().heap().release(state.treeHeapMark);
     state.persons.treeRoot = nullptr;
     state.persons.graftRoot = nullptr;

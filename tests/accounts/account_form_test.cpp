@@ -10,11 +10,11 @@
 #include "../tree/link_invariants.h"
 #include "account_tree_builder.h"
 #include "accounts/sum_format.h"
+#include "core/program_state.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 
 namespace accounts {
 namespace {
@@ -25,12 +25,12 @@ using tree::AccountNode;
 platform::Machine& pc() {
     return platform::machine();
 }
-shell::TreeLinks<AccountNode>& links() {
-    return shell::state().accounts;
+core::TreeLinks<AccountNode>& links() {
+    return core::state().accounts;
 }
 
 std::string title(const AccountNode& node) {
-    std::string text = tree::nameFieldText(node.title);
+    std::string text = core::nameFieldText(node.title);
     return text.erase(text.find_last_not_of(' ') + 1);
 }
 
@@ -51,7 +51,7 @@ class AccountForm : public ::testing::Test {
   protected:
     void SetUp() override {
         pc().reset();
-        shell::resetState(shell::Program::saldoma);
+        core::resetState(core::Program::saldoma);
         shell::mouseInit();
         home = nodes.income(nullptr, "HOME");
         food = nodes.expense(home, "FOOD");
@@ -111,7 +111,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
         std::string script;
     };
     const Case cases[] = {
-        {shell::languageEnglish,
+        {core::languageEnglish,
          "expect-text 1 2 \"DATE            : \"\n"
          "expect-text 20 2 \"                          3.11\"\n"
          "expect-text 1 3 \"RECEIPT NR      : \"\n"
@@ -131,7 +131,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
          "expect-attr 19 2 15\nexpect-attr 50 4 15\n"
          "dump-png account_form.png\n"
          "key Esc\n"},
-        {shell::languageFinnish,
+        {core::languageFinnish,
          "expect-text 1 2 \"PÄIVÄYS         : \"\n"
          "expect-text 1 3 \"KUITINNUMERO    : \"\n"
          "expect-text 1 4 \"OTSIKKO         : \"\n"
@@ -144,7 +144,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.language);
-        shell::state().language = test.language;
+        core::state().language = test.language;
         expectEnded(runForm(test.script));
     }
     EXPECT_EQ(pc().console().cursorStartLine(), 5);
@@ -171,7 +171,7 @@ TEST_F(AccountForm, KeysMoveBetweenTheFieldsAndTheHintsFollow) {
         "key Esc\n");
     expectEnded(run);
     EXPECT_EQ(bread->date.text(), "3.11") << "Esc stores nothing";
-    EXPECT_FALSE(shell::state().treeChanged);
+    EXPECT_FALSE(core::state().treeChanged);
 }
 
 TEST_F(AccountForm, TypedFieldsAreStoredCutToTheirWidthOnAcceptance) {
@@ -196,12 +196,12 @@ TEST_F(AccountForm, TypedFieldsAreStoredCutToTheirWidthOnAcceptance) {
     expectEnded(run);
     EXPECT_EQ(bread->date.text(), "24.12.2026 even");
     EXPECT_EQ(bread->receiptNumber, 17);
-    EXPECT_EQ(tree::nameFieldText(bread->title), shell::text("MILK JA ÖLJ AND SOME MORE TEXT"));
+    EXPECT_EQ(core::nameFieldText(bread->title), shell::text("MILK JA ÖLJ AND SOME MORE TEXT"));
     EXPECT_EQ(bread->explanation.text(), "two litres of the best organic");
     EXPECT_EQ(formatSum(bread->sum), "      2.40");
     EXPECT_EQ(formatSum(food->sum), "     -2.40");
     EXPECT_EQ(formatSum(home->sum), "     -2.40");
-    EXPECT_TRUE(shell::state().treeChanged);
+    EXPECT_TRUE(core::state().treeChanged);
     EXPECT_EQ(links().currentNode, bread);
 }
 
@@ -274,7 +274,7 @@ TEST_F(AccountForm, SpaceClearsEachFieldAndBlanksItsValue) {
     expectEnded(run);
     EXPECT_EQ(bread->date.text(), std::string(15, ' '));
     EXPECT_EQ(bread->receiptNumber, 0);
-    EXPECT_TRUE(tree::isBlankName(bread->title));
+    EXPECT_TRUE(core::isBlankName(bread->title));
     EXPECT_EQ(bread->explanation.text(), std::string(30, ' '));
     EXPECT_TRUE(tree::isZero(bread->sum));
 }
@@ -333,13 +333,13 @@ TEST_F(AccountForm, EndsByKeyOrClickAndGoesBackToTheGraphicsOfTheView) {
         int driver = platform::driver::vga, mode = 2;
         pc().graphics().init(driver, mode, " ");
         pc().graphics().restoreTextMode();
-        shell::state().treeChanged = false;
+        core::state().treeChanged = false;
         bread->sum = testing::real48(5.50);
 
         expectEnded(runForm("key Down x3\ntype \"9\"\nkey Enter\n" + std::string(test.ending)));
 
         EXPECT_EQ(formatSum(bread->sum), test.accepted ? "      9.00" : "      5.50");
-        EXPECT_EQ(shell::state().treeChanged, test.accepted);
+        EXPECT_EQ(core::state().treeChanged, test.accepted);
         EXPECT_EQ(pc().video().display(), platform::DisplayKind::graphics);
         EXPECT_EQ(pc().graphics().mode(), 2);
         EXPECT_EQ(pc().console().textAttribute(), 15) << "white on black";
@@ -373,7 +373,7 @@ class AddingAccountForm : public AccountForm {
     void SetUp() override {
         AccountForm::SetUp();
         links().chosenParent = food;
-        shell::state().addingChild = true;
+        core::state().addingChild = true;
     }
 };
 
@@ -384,19 +384,19 @@ TEST_F(AddingAccountForm, ANodeAcceptedUntypedIsAnIncomeAccountDatedTodayAtTheHe
     platform::CalendarDate today = pc().clock().today();
     EXPECT_EQ(added->date.text(), std::to_string(today.day) + "." + std::to_string(today.month));
     EXPECT_EQ(added->receiptNumber, tree::incomeAccountMark);
-    EXPECT_TRUE(tree::isBlankName(added->title));
+    EXPECT_TRUE(core::isBlankName(added->title));
     EXPECT_TRUE(tree::isZero(added->sum));
     EXPECT_EQ(food->firstChild, added);
     EXPECT_EQ(added->nextSibling, bread);
     EXPECT_EQ(tree::findLinkFault(home), "");
-    EXPECT_FALSE(shell::state().addingChild);
-    EXPECT_TRUE(shell::state().treeChanged);
+    EXPECT_FALSE(core::state().addingChild);
+    EXPECT_TRUE(core::state().treeChanged);
     EXPECT_TRUE(played(400, 100));
 }
 
 TEST_F(AddingAccountForm, EachNewNodeGoesBeforeTheNodesEnteredEarlier) {
     for (const char* typed : {"milk", "eggs"}) {
-        shell::state().addingChild = true;
+        core::state().addingChild = true;
         expectEnded(runForm("type \"3\"\nkey Enter\ntype \"" + std::string(typed) +
                             "\"\nkey Enter\nkey Enter\ntype \"2.50\"\nkey Enter\nkey F9\n"));
     }
@@ -414,7 +414,7 @@ TEST_F(AddingAccountForm, LeavingChangesNeitherTheListNorTheCurrentNode) {
     EXPECT_EQ(food->firstChild, bread);
     EXPECT_EQ(bread->prevSibling, nullptr);
     EXPECT_EQ(links().currentNode, bread);
-    EXPECT_FALSE(shell::state().treeChanged);
+    EXPECT_FALSE(core::state().treeChanged);
     EXPECT_FALSE(played(400, 100));
 }
 
@@ -423,7 +423,7 @@ TEST_F(AddingAccountForm, AFullHeapRefusesTheNewNode) {
     expectEnded(runForm("expect-text 15 15 \"NOT enough memory !\"\n"));
     EXPECT_EQ(food->firstChild, bread);
     EXPECT_EQ(links().currentNode, bread);
-    EXPECT_FALSE(shell::state().treeChanged);
+    EXPECT_FALSE(core::state().treeChanged);
 }
 
 }  // namespace

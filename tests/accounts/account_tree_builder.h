@@ -6,9 +6,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/short_string.h"
 #include "tree/nodes.h"
 #include "tree/real48.h"
-#include "tree/short_string.h"
 
 namespace accounts::testing {
 
@@ -25,7 +25,7 @@ class AccountTreeBuilder {
                            std::int16_t receiptNumber, double sum = 0.0) {
         tree::AccountNode* node = &nodes_.emplace_back();
         tree::clearAccountNode(*node, 3, 11);
-        node->title = tree::toNameField(title);
+        node->title = core::toNameField(title);
         node->receiptNumber = receiptNumber;
         node->sum = real48(sum);
         if (!parent) return node;

@@ -10,9 +10,9 @@
 
 #include "account_tree_builder.h"
 #include "accounts/title_search.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 
 namespace accounts {
 namespace {
@@ -43,7 +43,7 @@ class NodeSummary : public ::testing::Test {
   protected:
     void SetUp() override {
         pc().reset();
-        shell::resetState(shell::Program::saldoma);
+        core::resetState(core::Program::saldoma);
         printerFile = std::filesystem::temp_directory_path() /
                       ("node-summary-printer-" + std::to_string(::getpid()) + ".txt");
         std::filesystem::remove(printerFile);
@@ -76,14 +76,14 @@ TEST_F(NodeSummary, ShowsKindDateTitleAndSumFromTheSecondRow) {
         const char* sum;
     };
     const Case cases[] = {
-        {shell::languageEnglish, 17, "receipt number: 17", "DATE:         3.11", "SUM:    1234.50"},
-        {shell::languageEnglish, -1, "EXPENSE ACCOUNT !", "DATE:         3.11", "SUM:    1234.50"},
-        {shell::languageFinnish, 0, "TULOTILI !", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
-        {shell::languageFinnish, -7, "tositenro: -7", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
+        {core::languageEnglish, 17, "receipt number: 17", "DATE:         3.11", "SUM:    1234.50"},
+        {core::languageEnglish, -1, "EXPENSE ACCOUNT !", "DATE:         3.11", "SUM:    1234.50"},
+        {core::languageFinnish, 0, "TULOTILI !", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
+        {core::languageFinnish, -7, "tositenro: -7", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.kind);
-        shell::state().language = test.language;
+        core::state().language = test.language;
         AccountNode* node = receipt();
         node->receiptNumber = test.receiptNumber;
         pc().console().gotoXY(1, 1);
@@ -113,11 +113,11 @@ TEST_F(NodeSummary, LabelsAreWhiteOrGreyAndValuesLightRed) {
 
 TEST_F(NodeSummary, ThePrinterCopyPutsTheTitleBeforeTheDate) {
     pc().printer().setSink(printerFile.string());
-    shell::state().language = shell::languageEnglish;
+    core::state().language = core::languageEnglish;
     showNode(*receipt());
     EXPECT_EQ(printed(), "") << "nothing is printed without printCopy";
 
-    shell::state().printCopy = true;
+    core::state().printCopy = true;
     showNode(*receipt());
     EXPECT_EQ(printed(),
               "receipt number: 17\n"
@@ -135,7 +135,7 @@ class TitleSearch : public NodeSummary {
         AccountNode* p = nodes.income(root, "P");
         deepX = nodes.add(p, "X", 1);
         nearX = nodes.add(root, "X", 2);
-        shell::state().accounts.currentNode = root;
+        core::state().accounts.currentNode = root;
     }
 
     AccountNode* root = nullptr;
@@ -144,23 +144,23 @@ class TitleSearch : public NodeSummary {
 };
 
 TEST_F(TitleSearch, FindsTheFirstNodeInPreorderAndShowsIt) {
-    findByTitle(tree::toNameField("X"), root);
-    EXPECT_EQ(shell::state().accounts.currentNode, deepX);
-    EXPECT_TRUE(shell::state().nameFound);
+    findByTitle(core::toNameField("X"), root);
+    EXPECT_EQ(core::state().accounts.currentNode, deepX);
+    EXPECT_TRUE(core::state().nameFound);
     EXPECT_EQ(shownRow(2), "receipt number: 1");
 
     // From the other X on, that one is the first.
-    shell::state().nameFound = false;
-    findByTitle(tree::toNameField("X"), nearX);
-    EXPECT_EQ(shell::state().accounts.currentNode, nearX);
+    core::state().nameFound = false;
+    findByTitle(core::toNameField("X"), nearX);
+    EXPECT_EQ(core::state().accounts.currentNode, nearX);
 }
 
 TEST_F(TitleSearch, AQuietSearchShowsNothing) {
-    shell::state().quietSearch = true;
+    core::state().quietSearch = true;
     pc().console().write("screen before");
-    findByTitle(tree::toNameField("P"), root);
-    EXPECT_TRUE(shell::state().nameFound);
-    EXPECT_EQ(shell::state().accounts.currentNode, root->firstChild);
+    findByTitle(core::toNameField("P"), root);
+    EXPECT_TRUE(core::state().nameFound);
+    EXPECT_EQ(core::state().accounts.currentNode, root->firstChild);
     EXPECT_EQ(shownRow(1), "screen before");
 }
 
@@ -173,13 +173,13 @@ TEST_F(TitleSearch, ChangesNothingWhenNotFoundOrAlreadyFound) {
     const Case cases[] = {{"x", false}, {"XX", false}, {"X", true}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.title);
-        shell::state().nameFound = test.alreadyFound;
-        findByTitle(tree::toNameField(test.title), root);
-        EXPECT_EQ(shell::state().accounts.currentNode, root);
-        EXPECT_EQ(shell::state().nameFound, test.alreadyFound);
+        core::state().nameFound = test.alreadyFound;
+        findByTitle(core::toNameField(test.title), root);
+        EXPECT_EQ(core::state().accounts.currentNode, root);
+        EXPECT_EQ(core::state().nameFound, test.alreadyFound);
     }
-    findByTitle(tree::toNameField("X"), nullptr);
-    EXPECT_EQ(shell::state().accounts.currentNode, root);
+    findByTitle(core::toNameField("X"), nullptr);
+    EXPECT_EQ(core::state().accounts.currentNode, root);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "account_tree_builder.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace accounts {
 namespace {
@@ -21,7 +21,7 @@ platform::Machine& pc() {
 }
 
 std::string entry(const std::string& title, int receiptNumber) {
-    return tree::nameFieldText(tree::toNameField(title)) + " , " + std::to_string(receiptNumber);
+    return core::nameFieldText(core::toNameField(title)) + " , " + std::to_string(receiptNumber);
 }
 
 const std::string blankEntry(30, ' ');
@@ -30,10 +30,10 @@ class TitleIndex : public ::testing::Test {
   protected:
     void SetUp() override {
         pc().reset();
-        shell::resetState(shell::Program::saldoma);
+        core::resetState(core::Program::saldoma);
     }
     void TearDown() override {
-        shell::state().accounts.treeRoot = nullptr;
+        core::state().accounts.treeRoot = nullptr;
         buildTitleIndex();
     }
 
@@ -48,7 +48,7 @@ TEST_F(TitleIndex, SortsByCharacterCodesAfterTheBlankFirstEntry) {
     AccountNode* a = nodes.income(root, "A");
     nodes.add(a, "7", -5);
     nodes.expense(root, "Z");
-    shell::state().accounts.treeRoot = root;
+    core::state().accounts.treeRoot = root;
 
     buildTitleIndex();
 
@@ -73,7 +73,7 @@ TEST_F(TitleIndex, GrowsForATreeLargerThanTheTableAndShrinksBack) {
         std::snprintf(title, sizeof title, "T%04d", receipt);
         nodes.add(root, title, static_cast<std::int16_t>(receipt));
     }
-    shell::state().accounts.treeRoot = root;
+    core::state().accounts.treeRoot = root;
 
     buildTitleIndex();
 
@@ -87,7 +87,7 @@ TEST_F(TitleIndex, GrowsForATreeLargerThanTheTableAndShrinksBack) {
     EXPECT_EQ(nodeCount(), receipts + 1);
     EXPECT_EQ(leafCount(), receipts);
 
-    shell::state().accounts.treeRoot = nodes.income(nullptr, "SMALL");
+    core::state().accounts.treeRoot = nodes.income(nullptr, "SMALL");
     buildTitleIndex();
     ASSERT_EQ(titleIndex().size(), titleIndexEntries);
     EXPECT_EQ(titleIndex()[1], entry("SMALL", 0));
@@ -113,7 +113,7 @@ class TitleSuggestions : public TitleIndex {
         nodes.add(root, "BB", 1);
         nodes.add(root, "C", 2);
         nodes.add(root, "BA", 3);
-        shell::state().accounts.treeRoot = root;
+        core::state().accounts.treeRoot = root;
         buildTitleIndex();
     }
 
@@ -145,7 +145,7 @@ TEST_F(TitleSuggestions, ListTheEntriesThatBeginLikeTheTypedTitle) {
         pc().graphics().clearDevice();
         const std::uint64_t before = pc().clock().nowMs();
 
-        suggestTitles(tree::toNameField(test.typed));
+        suggestTitles(core::toNameField(test.typed));
 
         // The letters of the font begin one column into their cell.
         for (int k = 1; k <= test.listed; ++k)
@@ -160,7 +160,7 @@ TEST_F(TitleSuggestions, ListTheEntriesThatBeginLikeTheTypedTitle) {
 TEST_F(TitleSuggestions, AnEmptyTitleDrawsNothing) {
     pc().graphics().clearDevice();
     const std::uint64_t before = pc().clock().nowMs();
-    suggestTitles(tree::blankNameField());
+    suggestTitles(core::blankNameField());
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(firstLitX(lineY(k)), -1);
     EXPECT_EQ(pc().clock().nowMs(), before);
 }

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "../tree/link_invariants.h"
+#include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace genealogy {
 namespace {
 
+using core::toNameField;
 using testing::childNames;
 using testing::Family;
-using tree::toNameField;
 
 class PersonLinks : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
+        core::resetState(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
         first = family.add(root, "FIRST");
         grandchild = family.add(first, "TWIN");
@@ -76,9 +76,9 @@ TEST_F(PersonLinks, LinkingTheHeadAgainMakesNoLoop) {
 }
 
 TEST_F(PersonLinks, TheParentIsTheFirstNamesakeInPreorder) {
-    EXPECT_EQ(findParentByName(root, toNameField("TWIN")), grandchild);
-    EXPECT_EQ(findParentByName(root, toNameField("SECOND")), second);
-    EXPECT_EQ(findParentByName(second, toNameField("FIRST")), nullptr)
+    EXPECT_EQ(findParentByName(root, core::toNameField("TWIN")), grandchild);
+    EXPECT_EQ(findParentByName(root, core::toNameField("SECOND")), second);
+    EXPECT_EQ(findParentByName(second, core::toNameField("FIRST")), nullptr)
         << "only the subtree is searched";
 }
 
@@ -87,23 +87,23 @@ TEST_F(PersonLinks, NoParentHasABlankOrDifferentlyWrittenName) {
     family.add(second, " LEADING BLANK");
     const char* searched[] = {"", " LEADING BLANK", "twin", "TWIN X", "ROO"};
     for (const char* name : searched)
-        EXPECT_EQ(findParentByName(root, toNameField(name)), nullptr) << '"' << name << '"';
-    EXPECT_EQ(findParentByName(nullptr, toNameField("ROOT")), nullptr);
+        EXPECT_EQ(findParentByName(root, core::toNameField(name)), nullptr) << '"' << name << '"';
+    EXPECT_EQ(findParentByName(nullptr, core::toNameField("ROOT")), nullptr);
 }
 
 TEST_F(PersonLinks, ADuplicateAnywhereInTheTreeBeeps) {
-    EXPECT_TRUE(findDuplicateName(root, toNameField("TWIN")));
+    EXPECT_TRUE(findDuplicateName(root, core::toNameField("TWIN")));
     const auto heard = tones();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].frequencyHz, 300);
     EXPECT_EQ(heard[0].lengthMs, 300u);
-    EXPECT_TRUE(findDuplicateName(root, toNameField("ROOT"))) << "the start node counts";
+    EXPECT_TRUE(findDuplicateName(root, core::toNameField("ROOT"))) << "the start node counts";
 }
 
 TEST_F(PersonLinks, NamesDifferingInCaseAreNoDuplicates) {
-    EXPECT_FALSE(findDuplicateName(root, toNameField("Twin")));
-    EXPECT_FALSE(findDuplicateName(root, toNameField("NOBODY")));
-    EXPECT_FALSE(findDuplicateName(nullptr, toNameField("ROOT")));
+    EXPECT_FALSE(findDuplicateName(root, core::toNameField("Twin")));
+    EXPECT_FALSE(findDuplicateName(root, core::toNameField("NOBODY")));
+    EXPECT_FALSE(findDuplicateName(nullptr, core::toNameField("ROOT")));
     EXPECT_TRUE(tones().empty()) << "only a duplicate beeps";
 }
 

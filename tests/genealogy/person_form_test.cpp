@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../tree/link_invariants.h"
+#include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 #include "support/input_script.h"
 
 namespace genealogy {
@@ -22,8 +22,8 @@ using testsupport::enter;
 using testsupport::escape;
 using testsupport::InputScript;
 
-std::string trimmed(const tree::NameField& name) {
-    std::string text = tree::nameFieldText(name);
+std::string trimmed(const core::NameField& name) {
+    std::string text = core::nameFieldText(name);
     return text.erase(text.find_last_not_of(' ') + 1);
 }
 
@@ -32,16 +32,16 @@ class PersonFormTest : public ::testing::Test {
     void SetUp() override {
         platform::machine().setFrontEnd(&script);
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
+        core::resetState(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
-        root->spouseName = tree::toNameField("ROSA");
+        root->spouseName = core::toNameField("ROSA");
         elder = family.add(root, "ELDER");
         state().persons.treeRoot = root;
         state().noTree = false;
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
-    static shell::ProgramState& state() { return shell::state(); }
+    static core::ProgramState& state() { return core::state(); }
 
     void type(const std::string& text) {
         for (char character : text) script.key(character);
@@ -74,8 +74,8 @@ TEST_F(PersonFormTest, TheViewsParentAndSpouseAreFilledIn) {
     type("kid\r");
     script.extended(platform::scan::f9);
     ASSERT_TRUE(personForm());
-    EXPECT_EQ(fatherMother, tree::nameFieldText(root->name));
-    EXPECT_EQ(motherFather, tree::nameFieldText(root->spouseName));
+    EXPECT_EQ(fatherMother, core::nameFieldText(root->name));
+    EXPECT_EQ(motherFather, core::nameFieldText(root->spouseName));
     EXPECT_EQ(childNames(*root), "KID ELDER");
     EXPECT_EQ(state().persons.currentNode, root->firstChild);
     EXPECT_EQ(trimmed(root->firstChild->otherParentName), "ROSA");

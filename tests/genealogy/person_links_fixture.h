@@ -15,7 +15,7 @@ class Family {
     tree::PersonNode* add(tree::PersonNode* parent, std::string_view name) {
         tree::PersonNode& person = people_.emplace_back();
         tree::clearPersonNode(person);
-        person.name = tree::toNameField(name);
+        person.name = core::toNameField(name);
         if (!parent) return &person;
         person.parent = parent;
         tree::PersonNode** link = &parent->firstChild;
@@ -35,7 +35,7 @@ class Family {
 inline std::string childNames(const tree::PersonNode& parent) {
     std::string names;
     for (const tree::PersonNode* child = parent.firstChild; child; child = child->nextSibling) {
-        std::string name = tree::nameFieldText(child->name);
+        std::string name = core::nameFieldText(child->name);
         name.erase(name.find_last_not_of(' ') + 1);
         names += (names.empty() ? "" : " ") + name;
     }

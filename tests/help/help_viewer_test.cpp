@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "support/input_script.h"
 #include "support/scratch_directory.h"
 
 namespace help {
 namespace {
 
-using shell::Program;
+using core::Program;
 using testsupport::enter;
 using testsupport::escape;
 using testsupport::InputScript;
@@ -60,7 +60,7 @@ class HelpViewer : public ::testing::Test {
     void SetUp() override {
         pc().reset();
         pc().setFrontEnd(&script);
-        shell::resetState(Program::kantelvo);
+        core::resetState(Program::kantelvo);
         shell::mouseInit();
         setInstalledDataDirectory((directory.path() / "not-installed").string());
         helpLines() = HelpText{};
@@ -74,7 +74,7 @@ class HelpViewer : public ::testing::Test {
     void loadEnglishHelp(const std::string& bytes = numberedLines(201)) {
         writeFile("help6", bytes);
         loadHelp();
-        ASSERT_TRUE(shell::state().helpAvailable);
+        ASSERT_TRUE(core::state().helpAvailable);
     }
 
     void runHelpScreen() {
@@ -90,21 +90,21 @@ class HelpViewer : public ::testing::Test {
 
 TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
     struct Case {
-        Program program;
+        core::Program program;
         int language;
         std::string_view note, pressEnter;
     };
     const Case cases[] = {
-        {Program::kantelvo, shell::languageEnglish, "NOTE:HELPFILE missing. You can not use help",
+        {Program::kantelvo, core::languageEnglish, "NOTE:HELPFILE missing. You can not use help",
          "press ENTER"},
-        {Program::saldoma, shell::languageFinnish, "HUOM:APUTIEDOSTO KADONNUT. Et saa ohjeita  ",
+        {Program::saldoma, core::languageFinnish, "HUOM:APUTIEDOSTO KADONNUT. Et saa ohjeita  ",
          "paina ENTER"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.note);
-        shell::resetState(test.program);
-        shell::state().language = test.language;
-        shell::state().helpAvailable = true;
+        core::resetState(test.program);
+        core::state().language = test.language;
+        core::state().helpAvailable = true;
         pc().console().clearScreen();
         script
             .look([&] {
@@ -115,7 +115,7 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
             .key(enter);
         loadHelp();
         EXPECT_TRUE(script.finished());
-        EXPECT_FALSE(shell::state().helpAvailable);
+        EXPECT_FALSE(core::state().helpAvailable);
         EXPECT_TRUE(blankRow(10));
         EXPECT_TRUE(blankRow(11));
         EXPECT_EQ(pc().console().textAttribute() & 0x0F, yellow);
@@ -126,23 +126,23 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
 
 TEST_F(HelpViewer, ReadsTheFileOfTheProgramAndLanguage) {
     struct Case {
-        Program program;
+        core::Program program;
         int language;
         const char* name;
     };
     const Case cases[] = {
-        {Program::kantelvo, shell::languageEnglish, "help6"},
-        {Program::kantelvo, shell::languageFinnish, "apu6"},
-        {Program::saldoma, shell::languageEnglish, "tilihelp"},
-        {Program::saldoma, shell::languageFinnish, "tiliapu"},
+        {Program::kantelvo, core::languageEnglish, "help6"},
+        {Program::kantelvo, core::languageFinnish, "apu6"},
+        {Program::saldoma, core::languageEnglish, "tilihelp"},
+        {Program::saldoma, core::languageFinnish, "tiliapu"},
     };
     for (const Case& test : cases) writeFile(test.name, std::string(test.name) + "\r\n");
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        shell::resetState(test.program);
-        shell::state().language = test.language;
+        core::resetState(test.program);
+        core::state().language = test.language;
         loadHelp();
-        EXPECT_TRUE(shell::state().helpAvailable);
+        EXPECT_TRUE(core::state().helpAvailable);
         EXPECT_EQ(helpLines().lines[0], test.name);
         EXPECT_EQ(helpLines().lines[1], std::string(76, ' '));
         EXPECT_TRUE(blankRow(10));
@@ -151,14 +151,14 @@ TEST_F(HelpViewer, ReadsTheFileOfTheProgramAndLanguage) {
 
 TEST_F(HelpViewer, ChangingToALanguageWithoutAFileLosesHelpUntilChangingBack) {
     loadEnglishHelp();
-    shell::state().language = shell::languageFinnish;
+    core::state().language = core::languageFinnish;
     script.key(enter);
     loadHelp();
-    EXPECT_FALSE(shell::state().helpAvailable);
+    EXPECT_FALSE(core::state().helpAvailable);
 
-    shell::state().language = shell::languageEnglish;
+    core::state().language = core::languageEnglish;
     loadHelp();
-    EXPECT_TRUE(shell::state().helpAvailable);
+    EXPECT_TRUE(core::state().helpAvailable);
     EXPECT_TRUE(script.finished());
 }
 
@@ -166,26 +166,26 @@ TEST_F(HelpViewer, ChangingToALanguageWithoutAFileLosesHelpUntilChangingBack) {
 
 TEST_F(HelpViewer, MenuTextsByProgramAndLanguage) {
     struct Case {
-        Program program;
+        core::Program program;
         int language;
         std::vector<std::string_view> rows;  // rows 1, 4, 6, 8, 10, 12
     };
     const Case cases[] = {
         {Program::kantelvo,
-         shell::languageEnglish,
+         core::languageEnglish,
          {"Choose help topic ?", "Y-general help", "L=adding persons and changing notes",
           "H=name search ", "G=graphics use ", "P=exit"}},
         {Program::kantelvo,
-         shell::languageFinnish,
+         core::languageFinnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=henkilöiden lisäys ja henkilötietojen muuttaminen",
           "H=henkilötietojen haku ym toiminnot", "G=grafiikan käyttö ", "P=poistuminen"}},
         {Program::saldoma,
-         shell::languageEnglish,
+         core::languageEnglish,
          {"Choose help topic ?", "Y-general help", "L=adding records and changing notes",
           "H= search and other functions", "G=graphics use ", "P=exit"}},
         {Program::saldoma,
-         shell::languageFinnish,
+         core::languageFinnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=vientien tai tilien lisäys ja muuttaminen", "H=tietojen haku ym toiminnot",
           "G=grafiikan käyttö ", "P=poistuminen"}},
@@ -193,8 +193,8 @@ TEST_F(HelpViewer, MenuTextsByProgramAndLanguage) {
     const int rows[] = {1, 4, 6, 8, 10, 12};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.rows[2]);
-        shell::resetState(test.program);
-        shell::state().language = test.language;
+        core::resetState(test.program);
+        core::state().language = test.language;
         script
             .look([&] {
                 for (int i = 0; i < 6; ++i)
@@ -404,7 +404,7 @@ TEST_F(HelpViewer, LeavingPlaysTheFanfareOnlyWithSoundEffects) {
         SCOPED_TRACE(soundEffects);
         pc().reset();
         shell::mouseInit();
-        shell::state().soundEffects = soundEffects;
+        core::state().soundEffects = soundEffects;
         script.key('Y').key(enter).key(escape);
         runHelpScreen();
         EXPECT_EQ(pc().speaker().tones(pc().clock().nowMs()).empty(), !soundEffects);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class Animations : public ::testing::Test {
     void SetUp() override {
         platform::machine().setFrontEnd(&recorder);
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
+        core::resetState(core::Program::kantelvo);
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
@@ -57,15 +57,15 @@ class Animations : public ::testing::Test {
         int driver = platform::driver::vga, mode = 2;
         platform::machine().graphics().init(driver, mode, "");
         ASSERT_EQ(platform::machine().graphics().result(), platform::graphicsError::ok);
-        shell::state().screenMaxX = platform::machine().graphics().maxX();
-        shell::state().screenMaxY = platform::machine().graphics().maxY();
+        core::state().screenMaxX = platform::machine().graphics().maxX();
+        core::state().screenMaxY = platform::machine().graphics().maxY();
     }
 
     RecordingFrontEnd recorder;
 };
 
 TEST_F(Animations, LeftRunnerRunsToColumnOneAndLeavesTheRowBlank) {
-    shell::state().soundEffects = false;  // the runner's steps sound all the same
+    core::state().soundEffects = false;  // the runner's steps sound all the same
     recorder.watchedRow = 15;
     fillRow(15);
     shell::leftRunner(15);

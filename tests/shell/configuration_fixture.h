@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/front_end.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace shell::testing {
@@ -129,7 +129,7 @@ class ShellSandbox : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::filesystem::current_path(directory_);
-        start(Program::kantelvo);
+        start(core::Program::kantelvo);
     }
     void TearDown() override {
         platform::machine().setFrontEnd(nullptr);
@@ -138,8 +138,8 @@ class ShellSandbox : public ::testing::Test {
     }
 
     // The machine, the state and the mouse as a program of that kind finds them at start-up.
-    void start(Program program) {
-        resetState(program);
+    void start(core::Program program) {
+        core::resetState(program);
         hooks() = ProgramHooks{};
         settingsRecord() = SettingsRecord{};
         platform::machine().reset();

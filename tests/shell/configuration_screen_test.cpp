@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "configuration_fixture.h"
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/program_hooks.h"
-#include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace shell::testing {
@@ -37,14 +37,14 @@ class ConfigurationScreen : public ShellSandbox {
 };
 
 TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
-    Bytes settings = record(0, 1, 8, 8, languageEnglish);
+    Bytes settings = record(0, 1, 8, 8, core::languageEnglish);
     startWith(settings);
     input.click(valueColumn, speedUpRow);
     input.click(valueColumn, exitRow);
 
     run();
 
-    EXPECT_TRUE(state().speedUp);
+    EXPECT_TRUE(core::state().speedUp);
     EXPECT_EQ(settingsRecord().speedUp, 1);
     EXPECT_EQ(fileBytes("asetuk.set"), settings);
     EXPECT_EQ(textAt(screenAtClick(0), 40, speedUpRow, 27), text("SPEED UP                 NO"));
@@ -52,47 +52,47 @@ TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
 }
 
 TEST_F(ConfigurationScreen, SaveChangesOverwritesOnlyTheFirstRecord) {
-    Bytes second = record(0, 1, 2, 3, languageEnglish);
-    startWith(record(1, 0, 9, 9, languageFinnish) + second);
+    Bytes second = record(0, 1, 2, 3, core::languageEnglish);
+    startWith(record(1, 0, 9, 9, core::languageFinnish) + second);
     input.click(valueColumn, speedUpRow);
     input.click(valueColumn, soundRow);
     input.click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 2, 3, languageEnglish) + second);
-    EXPECT_TRUE(state().speedUp);
-    EXPECT_FALSE(state().soundEffects);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 2, 3, core::languageEnglish) + second);
+    EXPECT_TRUE(core::state().speedUp);
+    EXPECT_FALSE(core::state().soundEffects);
 }
 
 TEST_F(ConfigurationScreen, LanguageSwitchedOutsideTheScreenIsNotSaved) {
-    startWith(record(0, 1, 8, 8, languageEnglish));
-    state().language = languageFinnish;  // as the FILE menu switches it
+    startWith(record(0, 1, 8, 8, core::languageEnglish));
+    core::state().language = core::languageFinnish;  // as the FILE menu switches it
     input.click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, languageEnglish));
-    EXPECT_EQ(state().language, languageFinnish);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::languageEnglish));
+    EXPECT_EQ(core::state().language, core::languageFinnish);
 }
 
 TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
     struct Case {
         int row;
-        int ProgramState::*live;
+        int core::ProgramState::*live;
     };
-    for (Case test : {Case{nineRow, &ProgramState::backgroundNine},
-                      Case{fiveRow, &ProgramState::backgroundFive}}) {
+    for (Case test : {Case{nineRow, &core::ProgramState::backgroundNine},
+                      Case{fiveRow, &core::ProgramState::backgroundFive}}) {
         SCOPED_TRACE(test.row);
-        start(Program::kantelvo);
-        startWith(record(0, 0, 15, 15, languageEnglish));
+        start(core::Program::kantelvo);
+        startWith(record(0, 0, 15, 15, core::languageEnglish));
         input.click(valueColumn, test.row);
         input.click(valueColumn, exitRow);
         std::size_t first = input.screensAtClicks().size();
 
         run();
 
-        EXPECT_EQ(state().*test.live, 0);
+        EXPECT_EQ(core::state().*test.live, 0);
         const platform::TextConsole& before = screenAtClick(first);
         const platform::TextConsole& after = screenAtClick(first + 1);
         EXPECT_EQ(textAt(before, 65, test.row, 8), text("15   ███"));
@@ -103,40 +103,40 @@ TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
 }
 
 TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOnce) {
-    startWith(record(0, 0, 8, 8, languageEnglish));
+    startWith(record(0, 0, 8, 8, core::languageEnglish));
     std::vector<int> helpLanguages;
-    hooks().loadHelp = [&] { helpLanguages.push_back(state().language); };
+    hooks().loadHelp = [&] { helpLanguages.push_back(core::state().language); };
     input.click(valueColumn, languageRow);
     input.click(valueColumn, languageRow);
     input.click(valueColumn, exitRow);
 
     run();
 
-    EXPECT_EQ(helpLanguages, (std::vector<int>{languageFinnish, languageEnglish}));
+    EXPECT_EQ(helpLanguages, (std::vector<int>{core::languageFinnish, core::languageEnglish}));
     const platform::TextConsole& finnish = screenAtClick(1);
     EXPECT_EQ(textAt(finnish, 40, languageRow, 17), text("kieli           ?"));
     EXPECT_EQ(textAt(finnish, 65, languageRow, 5), text("suomi"));
     EXPECT_EQ(textAt(finnish, 40, soundRow, 15), text("äänitehosteet ?"));
     EXPECT_EQ(textAt(finnish, 60, exitRow, 6), text("POISTU"));
     EXPECT_EQ(textAt(screenAtClick(2), 65, languageRow, 7), text("english"));
-    EXPECT_EQ(settingsRecord().language, languageEnglish);
+    EXPECT_EQ(settingsRecord().language, core::languageEnglish);
 }
 
 TEST_F(ConfigurationScreen, LanguageChosenOnTheScreenIsSaved) {
-    startWith(record(0, 0, 8, 8, languageEnglish));
+    startWith(record(0, 0, 8, 8, core::languageEnglish));
     input.click(valueColumn, languageRow);
     input.click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(state().language, languageFinnish);
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 0, 8, 8, languageFinnish));
+    EXPECT_EQ(core::state().language, core::languageFinnish);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 0, 8, 8, core::languageFinnish));
 }
 
 // Left of the band a click runs no action, yet a settings row still makes the record live,
 // and EXIT and SAVE CHANGES take the whole row.
 TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRow) {
-    startWith(record(0, 1, 8, 8, languageEnglish));
+    startWith(record(0, 1, 8, 8, core::languageEnglish));
     settingsRecord().speedUp = 1;  // differs from the live value
     input.click(10, speedUpRow);
     input.click(1, exitRow);
@@ -144,11 +144,11 @@ TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRo
     run();
 
     EXPECT_EQ(settingsRecord().speedUp, 1) << "not switched";
-    EXPECT_TRUE(state().speedUp) << "copied into the live value";
+    EXPECT_TRUE(core::state().speedUp) << "copied into the live value";
 }
 
 TEST_F(ConfigurationScreen, ClicksSoundOnlyWhileTheLiveSoundSwitchIsOn) {
-    startWith(record(0, 1, 8, 8, languageEnglish));
+    startWith(record(0, 1, 8, 8, core::languageEnglish));
     input.click(valueColumn, soundRow);  // sounds, then turns the sound off
     input.click(valueColumn, exitRow);   // silent
 
@@ -175,24 +175,24 @@ TEST_F(ConfigurationScreen, SaveThatFailsSaysSoAndLeaves) {
 }
 
 TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
-    startWith(record(0, 0, 8, 8, languageEnglish));
-    state().screenMaxX = 319;
-    state().screenMaxY = 199;
+    startWith(record(0, 0, 8, 8, core::languageEnglish));
+    core::state().screenMaxX = 319;
+    core::state().screenMaxY = 199;
     input.click(valueColumn, graphicsRow);
     input.type("k9\r1\r");
     input.click(valueColumn, exitRow);
 
     run();
 
-    EXPECT_EQ(state().graphDriver, 9);
-    EXPECT_EQ(state().graphMode, 1);
+    EXPECT_EQ(core::state().graphDriver, 9);
+    EXPECT_EQ(core::state().graphMode, 1);
     auto& graphics = platform::machine().graphics();
     EXPECT_TRUE(graphics.initialised());
     EXPECT_EQ(graphics.driverNumber(), 9);
     EXPECT_EQ(graphics.mode(), 1);
     EXPECT_EQ(platform::machine().video().display(), platform::DisplayKind::text);
-    EXPECT_EQ(state().screenMaxX, 319) << "the start-up size is kept";
-    EXPECT_EQ(state().screenMaxY, 199);
+    EXPECT_EQ(core::state().screenMaxX, 319) << "the start-up size is kept";
+    EXPECT_EQ(core::state().screenMaxY, 199);
     const platform::TextConsole& dialog = screenAtClick(1);
     EXPECT_EQ(textAt(dialog, 2, 21, 17), "OK, exit by mouse");
     EXPECT_EQ(textAt(dialog, 60, exitRow, 4), "EXIT");
@@ -201,8 +201,8 @@ TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
 }
 
 TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
-    startWith(record(0, 0, 8, 8, languageEnglish));
-    state().graphDriver = 1;
+    startWith(record(0, 0, 8, 8, core::languageEnglish));
+    core::state().graphDriver = 1;
     input.click(valueColumn, graphicsRow);
     input.type(
         "k"
@@ -210,18 +210,18 @@ TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
 
     run();
 
-    EXPECT_EQ(state().graphDriver, 0);
+    EXPECT_EQ(core::state().graphDriver, 0);
     EXPECT_FALSE(platform::machine().graphics().initialised()) << "graphics left alone";
 
     input.click(valueColumn, exitRow);
     run();
 
-    EXPECT_EQ(state().graphDriver, 9) << "detected and stored back";
-    EXPECT_EQ(state().graphMode, 2);
+    EXPECT_EQ(core::state().graphDriver, 9) << "detected and stored back";
+    EXPECT_EQ(core::state().graphMode, 2);
 }
 
 TEST_F(ConfigurationScreen, DecliningTheGraphicsDialogLeavesWithSwitchedValuesUnsaved) {
-    Bytes settings = record(0, 0, 8, 8, languageEnglish);
+    Bytes settings = record(0, 0, 8, 8, core::languageEnglish);
     startWith(settings);
     input.click(valueColumn, speedUpRow);
     input.click(valueColumn, graphicsRow);
@@ -229,7 +229,7 @@ TEST_F(ConfigurationScreen, DecliningTheGraphicsDialogLeavesWithSwitchedValuesUn
 
     run();
 
-    EXPECT_TRUE(state().speedUp);
+    EXPECT_TRUE(core::state().speedUp);
     EXPECT_EQ(fileBytes("asetuk.set"), settings);
     EXPECT_FALSE(platform::machine().graphics().initialised());
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class ConsoleHelpers : public ::testing::Test {
     void SetUp() override {
         platform::machine().setFrontEnd(&typist);
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
+        core::resetState(core::Program::kantelvo);
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
@@ -64,8 +64,8 @@ class ConsoleHelpers : public ::testing::Test {
         type({enter});
     }
 
-    static std::string fieldText(const tree::NameField& field) {
-        return tree::nameFieldText(field);
+    static std::string fieldText(const core::NameField& field) {
+        return core::nameFieldText(field);
     }
     static std::string padded(const std::string& utf8) {
         std::string cp437 = shell::text(utf8);
@@ -90,18 +90,18 @@ const NameCase nameCases[] = {
 };
 
 TEST_F(ConsoleHelpers, NameIsStoredInCapitalsPaddedToThirtyInBothPrograms) {
-    for (shell::Program program : {shell::Program::kantelvo, shell::Program::saldoma}) {
+    for (core::Program program : {core::Program::kantelvo, core::Program::saldoma}) {
         for (const NameCase& nameCase : nameCases) {
             SCOPED_TRACE(
-                std::string(program == shell::Program::kantelvo ? "kantelvo: " : "saldoma: ") +
+                std::string(program == core::Program::kantelvo ? "kantelvo: " : "saldoma: ") +
                 nameCase.typed);
-            shell::resetState(program);
+            core::resetState(program);
             platform::machine().reset();
-            tree::NameField field = tree::toNameField("OLD NAME");
+            core::NameField field = core::toNameField("OLD NAME");
             typeLine(nameCase.typed);
             shell::nameInput(field);
             EXPECT_EQ(fieldText(field), padded(nameCase.stored));
-            EXPECT_FALSE(shell::state().nameEscaped);
+            EXPECT_FALSE(core::state().nameEscaped);
             EXPECT_TRUE(typist.pending.empty()) << "the whole line is read";
         }
     }
@@ -109,65 +109,65 @@ TEST_F(ConsoleHelpers, NameIsStoredInCapitalsPaddedToThirtyInBothPrograms) {
 
 TEST_F(ConsoleHelpers, KantelvoEchoesTheNameAsTypedAndEndsWithTheBufferEmpty) {
     platform::machine().console().gotoXY(10, 5);
-    shell::state().lastKey = 'x';
+    core::state().lastKey = 'x';
     typeLine("  liisa");
-    tree::NameField field = tree::blankNameField();
+    core::NameField field = core::blankNameField();
     shell::nameInput(field);
     EXPECT_EQ(platform::machine().console().rowText(5).substr(9, 6), "liisa ");
     EXPECT_EQ(platform::machine().console().whereY(), 6);
-    EXPECT_EQ(shell::state().lastKey, '?');
+    EXPECT_EQ(core::state().lastKey, '?');
     EXPECT_TRUE(platform::machine().keyboard().empty());
 }
 
 TEST_F(ConsoleHelpers, KantelvoEscAsFirstKeyLeavesTheFieldBlank) {
-    tree::NameField field = tree::toNameField("OLD NAME");
-    shell::state().lastKey = 'x';
+    core::NameField field = core::toNameField("OLD NAME");
+    core::state().lastKey = 'x';
     type({escape});
     type(keysOf("abc"));
     type({enter});
     const std::uint64_t start = platform::machine().clock().nowMs();
     shell::nameInput(field);
-    EXPECT_TRUE(shell::state().nameEscaped);
+    EXPECT_TRUE(core::state().nameEscaped);
     EXPECT_EQ(fieldText(field), std::string(30, ' '));
-    EXPECT_EQ(shell::state().lastKey, '?');
+    EXPECT_EQ(core::state().lastKey, '?');
     EXPECT_TRUE(platform::machine().keyboard().empty()) << "the Esc is used up";
     EXPECT_EQ(typist.pending.size(), 4u) << "nothing after the Esc was read as the name";
     EXPECT_GE(platform::machine().clock().nowMs() - start, 100u);
 }
 
 TEST_F(ConsoleHelpers, KantelvoKeepsLookingForAnEscThatComesLate) {
-    tree::NameField field = tree::blankNameField();
+    core::NameField field = core::blankNameField();
     typist.quietUntilMs = 1000;
     type({escape});
     shell::nameInput(field);
-    EXPECT_TRUE(shell::state().nameEscaped);
+    EXPECT_TRUE(core::state().nameEscaped);
     // Seen within one look (100 ms) of its arrival, then the closing pause of 100 ms.
     EXPECT_GE(platform::machine().clock().nowMs(), 1100u);
     EXPECT_LE(platform::machine().clock().nowMs(), 1210u);
 }
 
 TEST_F(ConsoleHelpers, KantelvoEnterFirstLeavesTheFieldBlankWithoutEscape) {
-    tree::NameField field = tree::toNameField("OLD NAME");
+    core::NameField field = core::toNameField("OLD NAME");
     type({{' ', 0}, {' ', 0}, enter});
     shell::nameInput(field);
     EXPECT_EQ(fieldText(field), std::string(30, ' '));
-    EXPECT_FALSE(shell::state().nameEscaped);
+    EXPECT_FALSE(core::state().nameEscaped);
 }
 
 TEST_F(ConsoleHelpers, KantelvoEscInsideTheLineBelongsToTheLineEditor) {
-    tree::NameField field = tree::blankNameField();
+    core::NameField field = core::blankNameField();
     type(keysOf("ab"));
     type({escape});
     type(keysOf("c"));
     type({enter});
     shell::nameInput(field);
-    EXPECT_FALSE(shell::state().nameEscaped);
+    EXPECT_FALSE(core::state().nameEscaped);
     EXPECT_EQ(field[0], 'A');
 }
 
 TEST_F(ConsoleHelpers, SaldomaEmptyLineKeepsTheFieldAndEscIsNoCancel) {
-    shell::resetState(shell::Program::saldoma);
-    tree::NameField field = tree::toNameField("RENT");
+    core::resetState(core::Program::saldoma);
+    core::NameField field = core::toNameField("RENT");
     type({enter});
     shell::nameInput(field);
     EXPECT_EQ(fieldText(field), padded("RENT"));
@@ -176,7 +176,7 @@ TEST_F(ConsoleHelpers, SaldomaEmptyLineKeepsTheFieldAndEscIsNoCancel) {
     typeLine("food");
     shell::nameInput(field);
     EXPECT_EQ(fieldText(field), padded("FOOD"));
-    EXPECT_FALSE(shell::state().nameEscaped);
+    EXPECT_FALSE(core::state().nameEscaped);
 }
 
 struct BoxCell {
@@ -242,14 +242,14 @@ TEST_F(ConsoleHelpers, RowHighlightChangesOnlyAttributesAndSparesHeadings) {
 }
 
 TEST_F(ConsoleHelpers, PrinterWithoutSinkIsReportedForOneAndAHalfSeconds) {
-    for (int language : {shell::languageEnglish, shell::languageFinnish}) {
+    for (int language : {core::languageEnglish, core::languageFinnish}) {
         platform::machine().reset();
-        shell::state().language = language;
+        core::state().language = language;
         platform::machine().printer().setSink("none");
         const std::uint64_t start = platform::machine().clock().nowMs();
         EXPECT_FALSE(shell::printerReady());
         EXPECT_EQ(platform::machine().clock().nowMs() - start, 1500u);
-        const std::string message = language == shell::languageEnglish
+        const std::string message = language == core::languageEnglish
                                         ? "the printer is not on ??"
                                         : "kirjoitin ei ole kunnossa ??";
         EXPECT_EQ(platform::machine().console().rowText(15).substr(29, message.size()), message);

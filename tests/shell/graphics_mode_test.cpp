@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "configuration_fixture.h"
+#include "core/program_state.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace shell::testing {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(GraphicsMode, DetectionAtStartUp) {
     };
     for (Case test : {Case{10, 9, 2}, Case{9, 9, 2}, Case{1, 1, 4}}) {
         SCOPED_TRACE("adapter " + std::to_string(test.adapter));
-        start(Program::kantelvo);
+        start(core::Program::kantelvo);
         auto& machine = platform::machine();
         machine.graphics().setAdapter(test.adapter);
         machine.console().textColor(4);
@@ -33,11 +33,11 @@ TEST_F(GraphicsMode, DetectionAtStartUp) {
 
         detectGraphics();
 
-        EXPECT_EQ(state().graphDriver, test.driver);
-        EXPECT_EQ(state().graphMode, test.mode);
+        EXPECT_EQ(core::state().graphDriver, test.driver);
+        EXPECT_EQ(core::state().graphMode, test.mode);
         platform::ModeInfo size = platform::Graphics::modeInfo(test.driver, test.mode);
-        EXPECT_EQ(state().screenMaxX, size.width - 1);
-        EXPECT_EQ(state().screenMaxY, size.height - 1);
+        EXPECT_EQ(core::state().screenMaxX, size.width - 1);
+        EXPECT_EQ(core::state().screenMaxY, size.height - 1);
         EXPECT_EQ(machine.video().display(), platform::DisplayKind::text);
         EXPECT_EQ(machine.console().cellAt(1, 1).character, ' ');
         EXPECT_EQ(machine.console().cellAt(1, 1).attribute, 7) << "cleared in light grey";
@@ -66,19 +66,20 @@ TEST_F(GraphicsMode, RegistrationFailureNamesTheCgaDriverAndEndsWithCode1) {
 // the help text buffer before the font, as the 16-bit machine's memory was laid out.
 TEST_F(GraphicsMode, RegistrationChargesTheHeapForTheTablesBesideTheDrivers) {
     struct Case {
-        Program program;
+        core::Program program;
         bool registrationFails;
         std::uint64_t chargedBytes;
     };
-    for (Case test :
-         {Case{Program::kantelvo, false, 10500 + 16281}, Case{Program::kantelvo, true, 10500},
-          Case{Program::saldoma, false, 51000 + 16281}, Case{Program::saldoma, true, 51000}}) {
-        SCOPED_TRACE(std::string(test.program == Program::kantelvo ? "kantelvo" : "saldoma") +
+    for (Case test : {Case{core::Program::kantelvo, false, 10500 + 16281},
+                      Case{core::Program::kantelvo, true, 10500},
+                      Case{core::Program::saldoma, false, 51000 + 16281},
+                      Case{core::Program::saldoma, true, 51000}}) {
+        SCOPED_TRACE(std::string(test.program == core::Program::kantelvo ? "kantelvo" : "saldoma") +
                      (test.registrationFails ? ", failing" : ""));
         start(test.program);
         auto& machine = platform::machine();
         machine.graphics().setRegistrationFailure(test.registrationFails);
-        state().nameFound = true;
+        core::state().nameFound = true;
 
         try {
             registerGraphics();
@@ -87,20 +88,20 @@ TEST_F(GraphicsMode, RegistrationChargesTheHeapForTheTablesBesideTheDrivers) {
         }
 
         EXPECT_EQ(machine.heap().capacity() - machine.heap().freeBytes(), test.chargedBytes);
-        EXPECT_EQ(state().nameFound, test.program != Program::kantelvo);
+        EXPECT_EQ(core::state().nameFound, test.program != core::Program::kantelvo);
     }
 }
 
 TEST_F(GraphicsMode, ReinitialisingWithDriver0DetectsAndStoresBack) {
-    state().graphDriver = 0;
-    state().graphMode = 1;
-    state().screenMaxX = 319;
+    core::state().graphDriver = 0;
+    core::state().graphMode = 1;
+    core::state().screenMaxX = 319;
 
     reinitialiseGraphics();
 
-    EXPECT_EQ(state().graphDriver, 9);
-    EXPECT_EQ(state().graphMode, 2);
-    EXPECT_EQ(state().screenMaxX, 319);
+    EXPECT_EQ(core::state().graphDriver, 9);
+    EXPECT_EQ(core::state().graphMode, 2);
+    EXPECT_EQ(core::state().screenMaxX, 319);
     EXPECT_EQ(platform::machine().video().display(), platform::DisplayKind::text);
 }
 
@@ -132,15 +133,15 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
         for (char key : test.keys)
             shown += key == '\r' ? "<Enter>"s : key == 0 ? "<0>"s : std::string(1, key);
         SCOPED_TRACE(shown);
-        start(Program::kantelvo);
-        state().graphDriver = 4;
-        state().graphMode = 1;
+        start(core::Program::kantelvo);
+        core::state().graphDriver = 4;
+        core::state().graphMode = 1;
         input.type(test.keys);
 
         EXPECT_EQ(graphicsModeDialog(), test.outcome);
 
-        EXPECT_EQ(state().graphDriver, test.driver);
-        EXPECT_EQ(state().graphMode, test.mode);
+        EXPECT_EQ(core::state().graphDriver, test.driver);
+        EXPECT_EQ(core::state().graphMode, test.mode);
         EXPECT_TRUE(input.allTaken());
         EXPECT_FALSE(platform::machine().keyPressed()) << "no half of a key left behind";
     }
@@ -148,24 +149,24 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
 
 TEST_F(GraphicsMode, DialogTextsFollowTheProgramAndTheLanguage) {
     struct Case {
-        Program program;
+        core::Program program;
         int language;
         std::string_view recent, prompt, done;
     };
     const std::vector<Case> cases = {
-        {Program::kantelvo, languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
+        {core::Program::kantelvo, core::languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
          "type the driver number 1..10  : 9", "OK, exit by mouse"},
-        {Program::saldoma, languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
+        {core::Program::saldoma, core::languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
          "type then  driver number 1..10  : 9", "OK, exit by mouse"},
-        {Program::saldoma, languageFinnish, "NYKYINEN TILA: ajuri: 4 , tila: 1",
+        {core::Program::saldoma, core::languageFinnish, "NYKYINEN TILA: ajuri: 4 , tila: 1",
          "anna ajurinumero 1..10  : 9", "OK, poistu hiiren avulla"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.prompt));
         start(test.program);
-        state().language = test.language;
-        state().graphDriver = 4;
-        state().graphMode = 1;
+        core::state().language = test.language;
+        core::state().graphDriver = 4;
+        core::state().graphMode = 1;
         input.type("k9\r2\r");
 
         graphicsModeDialog();

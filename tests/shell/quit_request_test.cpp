@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/program_state.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "shell/menu_commands.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 
 namespace shell {
 namespace {
@@ -14,9 +14,9 @@ class QuitRequestTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().reset();
-        resetState(Program::kantelvo);
-        state().speedUp = true;
-        state().menuIntroShown = true;
+        core::resetState(core::Program::kantelvo);
+        core::state().speedUp = true;
+        core::state().menuIntroShown = true;
         mouseInit();
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
@@ -43,12 +43,12 @@ TEST_F(QuitRequestTest, WithoutChangesTheProgramEnds) {
 }
 
 TEST_F(QuitRequestTest, UnsavedChangesAreAskedAboutAndEscKeepsTheProgramRunning) {
-    state().treeChanged = true;
-    state().noTree = false;
+    core::state().treeChanged = true;
+    core::state().noTree = false;
     int status =
         runMenuBarAfterCloseRequest("expect-text 5 15 \"You have made changes !\"\nkey Esc\n");
     EXPECT_EQ(status, -1);
-    EXPECT_TRUE(state().treeChanged);
+    EXPECT_TRUE(core::state().treeChanged);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "configuration_fixture.h"
+#include "core/program_state.h"
 #include "platform/dos_files.h"
-#include "shell/program_state.h"
 
 namespace shell::testing {
 namespace {
@@ -22,7 +22,7 @@ struct LiveValues {
 };
 
 void expectLive(const LiveValues& expected, const std::string& label) {
-    const ProgramState& live = state();
+    const core::ProgramState& live = core::state();
     EXPECT_EQ(live.speedUp, expected.speedUp) << label;
     EXPECT_EQ(live.soundEffects, expected.soundEffects) << label;
     EXPECT_EQ(live.backgroundFive, expected.backgroundFive) << label;
@@ -30,13 +30,13 @@ void expectLive(const LiveValues& expected, const std::string& label) {
     EXPECT_EQ(live.language, expected.language) << label;
 }
 
-const LiveValues defaults{false, true, 8, 8, languageEnglish};
+const LiveValues defaults{false, true, 8, 8, core::languageEnglish};
 
 using SettingsFile = ShellSandbox;
 
 TEST_F(SettingsFile, MissingFileIsCreatedWithTheDefaultRecord) {
-    state().speedUp = true;
-    state().language = languageFinnish;
+    core::state().speedUp = true;
+    core::state().language = core::languageFinnish;
 
     EXPECT_TRUE(readSettings());
 
@@ -46,21 +46,22 @@ TEST_F(SettingsFile, MissingFileIsCreatedWithTheDefaultRecord) {
 }
 
 TEST_F(SettingsFile, LastOfSeveralRecordsCounts) {
-    Bytes content = record(0, 1, 8, 8, languageEnglish) + record(1, 0, 3, 12, languageFinnish);
+    Bytes content =
+        record(0, 1, 8, 8, core::languageEnglish) + record(1, 0, 3, 12, core::languageFinnish);
     writeBytes("asetuk.set", content);
 
     EXPECT_TRUE(readSettings());
 
-    expectLive({true, false, 3, 12, languageFinnish}, "second record");
+    expectLive({true, false, 3, 12, core::languageFinnish}, "second record");
     EXPECT_EQ(fileBytes("asetuk.set"), content) << "reading leaves the file alone";
 }
 
 TEST_F(SettingsFile, NameIsMatchedInAnyLetterCase) {
-    writeBytes("ASETUK.SET", record(0, 1, 8, 8, languageFinnish));
+    writeBytes("ASETUK.SET", record(0, 1, 8, 8, core::languageFinnish));
 
     EXPECT_TRUE(readSettings());
 
-    EXPECT_EQ(state().language, languageFinnish);
+    EXPECT_EQ(core::state().language, core::languageFinnish);
     EXPECT_EQ(platform::listFiles("*").size(), 1u) << "no second file in lower case";
 }
 
@@ -72,23 +73,27 @@ TEST_F(SettingsFile, UnusableValuesGiveTheirDefaults) {
         LiveValues expected;
     };
     const std::vector<Case> cases = {
-        {"language 0 is English", record(1, 0, 2, 5, 0), {true, false, 2, 5, languageEnglish}},
+        {"language 0 is English",
+         record(1, 0, 2, 5, 0),
+         {true, false, 2, 5, core::languageEnglish}},
         {"empty file", {}, defaults},
         {"shorter than a record", {1, 0, 0, 3, 0}, defaults},
         {"broken record after a whole one",
          record(1, 0, 2, 5, 2) + Bytes{0, 1, 0, 9},
-         {true, false, 2, 5, languageFinnish}},
-        {"speed-up switch 2", record(2, 0, 2, 5, 2), {false, false, 2, 5, languageFinnish}},
-        {"sound switch 255", record(1, 255, 2, 5, 2), {true, true, 2, 5, languageFinnish}},
-        {"five-branch colour 16", record(1, 0, 16, 5, 2), {true, false, 8, 5, languageFinnish}},
+         {true, false, 2, 5, core::languageFinnish}},
+        {"speed-up switch 2", record(2, 0, 2, 5, 2), {false, false, 2, 5, core::languageFinnish}},
+        {"sound switch 255", record(1, 255, 2, 5, 2), {true, true, 2, 5, core::languageFinnish}},
+        {"five-branch colour 16",
+         record(1, 0, 16, 5, 2),
+         {true, false, 8, 5, core::languageFinnish}},
         {"nine-branch colour 0x0100",
          record(1, 0, 2, 0x100, 2),
-         {true, false, 2, 8, languageFinnish}},
-        {"language 3", record(1, 0, 2, 5, 3), {true, false, 2, 5, languageEnglish}},
-        {"language 0x0201", record(1, 0, 2, 5, 0x201), {true, false, 2, 5, languageEnglish}},
+         {true, false, 2, 8, core::languageFinnish}},
+        {"language 3", record(1, 0, 2, 5, 3), {true, false, 2, 5, core::languageEnglish}},
+        {"language 0x0201", record(1, 0, 2, 5, 0x201), {true, false, 2, 5, core::languageEnglish}},
     };
     for (const Case& test : cases) {
-        start(Program::kantelvo);
+        start(core::Program::kantelvo);
         writeBytes("asetuk.set", test.content);
 
         readSettings();
@@ -113,7 +118,7 @@ TEST_F(SettingsFile, ValuesOutOfRangeDoNotReachTheRecordEither) {
 
 TEST_F(SettingsFile, FileThatCannotBeCreatedLeavesTheDefaultsAndSaysSo) {
     std::filesystem::create_directory("asetuk.set");
-    state().soundEffects = false;
+    core::state().soundEffects = false;
 
     EXPECT_FALSE(readSettings());
 
@@ -121,13 +126,13 @@ TEST_F(SettingsFile, FileThatCannotBeCreatedLeavesTheDefaultsAndSaysSo) {
 }
 
 TEST_F(SettingsFile, WritingReplacesOnlyTheFirstRecord) {
-    Bytes second = record(1, 1, 4, 4, languageFinnish, 9);
-    writeBytes("asetuk.set", record(0, 0, 1, 1, languageEnglish, 9) + second);
-    settingsRecord() = SettingsRecord{1, 0, 6, 3, 14, languageFinnish};
+    Bytes second = record(1, 1, 4, 4, core::languageFinnish, 9);
+    writeBytes("asetuk.set", record(0, 0, 1, 1, core::languageEnglish, 9) + second);
+    settingsRecord() = SettingsRecord{1, 0, 6, 3, 14, core::languageFinnish};
 
     EXPECT_TRUE(writeSettingsRecord());
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 3, 14, languageFinnish) + second)
+    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 3, 14, core::languageFinnish) + second)
         << "reserved byte written as 0, second record untouched";
 }
 
@@ -137,7 +142,7 @@ TEST_F(SettingsFile, WritingOverAShortFileLeavesOneRecord) {
 
     EXPECT_TRUE(writeSettingsRecord());
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, languageEnglish));
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::languageEnglish));
 }
 
 TEST_F(SettingsFile, WriteFailureIsReportedAndNoFileAppears) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class Sounds : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
+        core::resetState(core::Program::kantelvo);
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(Sounds, PlayTheirNotesInOrderThenFallSilent) {
 }
 
 TEST_F(Sounds, ClicksAreSilentAndTakeNoTimeWithoutSoundEffects) {
-    shell::state().soundEffects = false;
+    core::state().soundEffects = false;
     shell::clickSound();
     shell::chooserClick();
     EXPECT_TRUE(heard().empty());

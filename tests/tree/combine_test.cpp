@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
-#include "shell/program_state.h"
 #include "support/scratch_directory.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
@@ -23,15 +23,15 @@ class CombineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().reset();
-        shell::resetState(shell::Program::kantelvo);
-        shell::state().speedUp = true;
+        core::resetState(core::Program::kantelvo);
+        core::state().speedUp = true;
         shell::mouseInit();
-        shell::state().treeHeapMark = platform::machine().heap().mark();
+        core::state().treeHeapMark = platform::machine().heap().mark();
         PersonNode* root = newPersonNode();
-        root->name = toNameField("PRESENT ROOT");
-        shell::state().persons.treeRoot = root;
-        shell::state().currentFileName = "PRESENT.SMP                   ";
-        shell::state().noTree = false;
+        root->name = core::toNameField("PRESENT ROOT");
+        core::state().persons.treeRoot = root;
+        core::state().currentFileName = "PRESENT.SMP                   ";
+        core::state().noTree = false;
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
     static void copyFixture(const std::string& name, const std::string& as) {
@@ -44,7 +44,7 @@ class CombineTest : public ::testing::Test {
         if (!parsed.script) return 2;
         platform::HeadlessFrontEnd frontEnd(std::move(*parsed.script));
         platform::machine().setFrontEnd(&frontEnd);
-        shell::state().persons.graftRoot = nullptr;
+        core::state().persons.graftRoot = nullptr;
         int status = 0;
         try {
             combineFile<PersonNode>();
@@ -65,32 +65,33 @@ class CombineTest : public ::testing::Test {
 TEST_F(CombineTest, TheOtherFileBecomesASeparateBranchAndTheTreeStaysAsItWas) {
     copyFixture("FAMILY.SMP", "FAMILY.SMP");
     ASSERT_EQ(combineWith("key Enter\n"), 0);
-    PersonNode* graft = shell::state().persons.graftRoot;
+    PersonNode* graft = core::state().persons.graftRoot;
     ASSERT_NE(graft, nullptr);
-    EXPECT_EQ(nameFieldText(graft->name), nameFieldText(toNameField("AATU AHO")));
+    EXPECT_EQ(core::nameFieldText(graft->name), core::nameFieldText(core::toNameField("AATU AHO")));
     EXPECT_EQ(count(graft), 4);
     EXPECT_EQ(graft->parent, nullptr);
     EXPECT_EQ(graft->nextSibling, nullptr);
     EXPECT_EQ(graft->prevSibling, nullptr);
-    PersonNode* root = shell::state().persons.treeRoot;
-    EXPECT_EQ(nameFieldText(root->name), nameFieldText(toNameField("PRESENT ROOT")));
+    PersonNode* root = core::state().persons.treeRoot;
+    EXPECT_EQ(core::nameFieldText(root->name),
+              core::nameFieldText(core::toNameField("PRESENT ROOT")));
     EXPECT_EQ(root->firstChild, nullptr);
-    EXPECT_EQ(shell::state().currentFileName.substr(0, 10), "FAMILY.SMP");
-    EXPECT_FALSE(shell::state().combining);
+    EXPECT_EQ(core::state().currentFileName.substr(0, 10), "FAMILY.SMP");
+    EXPECT_FALSE(core::state().combining);
 }
 
 TEST_F(CombineTest, AFileOfOnlyARootAddsASingleNode) {
     copyFixture("ONLYROOT.SMP", "ONLYROOT.SMP");
     ASSERT_EQ(combineWith("key Enter\n"), 0);
-    ASSERT_NE(shell::state().persons.graftRoot, nullptr);
-    EXPECT_EQ(count(shell::state().persons.graftRoot), 1);
+    ASSERT_NE(core::state().persons.graftRoot, nullptr);
+    EXPECT_EQ(count(core::state().persons.graftRoot), 1);
 }
 
 TEST_F(CombineTest, EscReadsNothingAndKeepsTheFileName) {
     copyFixture("FAMILY.SMP", "FAMILY.SMP");
     ASSERT_EQ(combineWith("key Esc\n"), 0);
-    EXPECT_EQ(shell::state().persons.graftRoot, nullptr);
-    EXPECT_EQ(shell::state().currentFileName.substr(0, 11), "PRESENT.SMP");
+    EXPECT_EQ(core::state().persons.graftRoot, nullptr);
+    EXPECT_EQ(core::state().currentFileName.substr(0, 11), "PRESENT.SMP");
 }
 
 TEST_F(CombineTest, TheChooserSaysItIsCombining) {
@@ -99,7 +100,7 @@ TEST_F(CombineTest, TheChooserSaysItIsCombining) {
                           "3 \"*** file to open ?\"\n"
                           "expect-text 1 4 \"FAMILY.SMP\"\nkey Esc\n"),
               0);
-    EXPECT_EQ(shell::state().persons.graftRoot, nullptr);
+    EXPECT_EQ(core::state().persons.graftRoot, nullptr);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ std::string cp437(std::string_view utf8) {
 }
 
 // The name input upper-cases letters and turns the Finnish ä and ö into Ä and Ö.
-bool storedAsNameInput(const NameField& name) {
-    const std::string text = nameFieldText(name);
+bool storedAsNameInput(const core::NameField& name) {
+    const std::string text = core::nameFieldText(name);
     const std::string lowerDotted = cp437("äö");
     for (char c : text)
         if ((c >= 'a' && c <= 'z') || lowerDotted.find(c) != std::string::npos) return false;
@@ -100,10 +100,10 @@ bool parseDate(const std::string& text, bool withYear, Date& date) {
 bool kinshipCase(const PersonNode& person) {
     const PersonNode* parent = person.parent;
     if (!parent) return false;
-    const NameField& other = person.otherParentName;
-    const NameField& first = person.treeParentName;
-    const bool otherGiven = !isBlankName(other);
-    const bool firstGiven = !isBlankName(first);
+    const core::NameField& other = person.otherParentName;
+    const core::NameField& first = person.treeParentName;
+    const bool otherGiven = !core::isBlankName(other);
+    const bool firstGiven = !core::isBlankName(first);
     return (otherGiven && parent->nextSibling && other == parent->nextSibling->name) ||
            (otherGiven && parent->prevSibling && other == parent->prevSibling->name) ||
            (otherGiven && other == parent->treeParentName) ||
@@ -172,8 +172,8 @@ TEST_F(DemoFamily, LeadingRecordsAreBlankPersons) {
 TEST_F(DemoFamily, NamesAreUniqueAndStoredAsTyped) {
     std::set<std::string> names;
     forEachNode<PersonNode>(family->root, 1, [&](PersonNode& person, int) {
-        const std::string name = nameFieldText(person.name);
-        EXPECT_FALSE(isBlankName(person.name));
+        const std::string name = core::nameFieldText(person.name);
+        EXPECT_FALSE(core::isBlankName(person.name));
         EXPECT_TRUE(names.insert(name).second) << platform::toUtf8(name);
         EXPECT_TRUE(storedAsNameInput(person.name)) << platform::toUtf8(name);
         EXPECT_TRUE(storedAsNameInput(person.otherParentName)) << platform::toUtf8(name);
@@ -186,7 +186,7 @@ TEST_F(DemoFamily, EveryPersonNamesItsTreeParent) {
     forEachNode<PersonNode>(family->root, 1, [&](PersonNode& person, int) {
         if (person.parent) {
             EXPECT_EQ(person.treeParentName, person.parent->name)
-                << platform::toUtf8(nameFieldText(person.name));
+                << platform::toUtf8(core::nameFieldText(person.name));
         }
     });
 }
@@ -194,7 +194,7 @@ TEST_F(DemoFamily, EveryPersonNamesItsTreeParent) {
 TEST_F(DemoFamily, DatesAreTypedDatesAndChildrenComeYoungestFirst) {
     int living = 0;
     forEachNode<PersonNode>(family->root, 1, [&](PersonNode& person, int) {
-        const std::string name = platform::toUtf8(nameFieldText(person.name));
+        const std::string name = platform::toUtf8(core::nameFieldText(person.name));
         Date born;
         EXPECT_TRUE(parseDate(person.dateOfBirth.text(), true, born)) << name;
         if (person.dateOfDeath.text() == std::string(12, ' ')) {
@@ -233,7 +233,7 @@ TEST_F(DemoFamily, ManyPersonsHaveFreeTextAtFullWidth) {
 TEST_F(DemoFamily, KinshipCheckFindsTheRecordedCases) {
     std::set<std::string> cases;
     forEachNode<PersonNode>(family->root, 1, [&](PersonNode& person, int) {
-        if (kinshipCase(person)) cases.insert(platform::toUtf8(nameFieldText(person.name)));
+        if (kinshipCase(person)) cases.insert(platform::toUtf8(core::nameFieldText(person.name)));
     });
     const auto padded = [](std::string name) {
         return name + std::string(30 - cp437(name).size(), ' ');
@@ -284,7 +284,7 @@ TEST_F(DemoHousehold, EveryAccountSumFollowsItsChildren) {
         for (const AccountNode* child = node.firstChild; child; child = child->nextSibling)
             total += toDouble(child->sum);
         if (node.receiptNumber == expenseAccountMark) total = -std::fabs(total);
-        EXPECT_EQ(toDouble(node.sum), total) << platform::toUtf8(nameFieldText(node.title));
+        EXPECT_EQ(toDouble(node.sum), total) << platform::toUtf8(core::nameFieldText(node.title));
     });
     EXPECT_GE(accounts, 15);
 }
@@ -342,8 +342,9 @@ TEST_F(DemoHousehold, AboutEightyReceiptsNumberedInDateOrder) {
 
 TEST_F(DemoHousehold, TitlesAreStoredAsTypedAndNewestEntriesComeFirst) {
     forEachNode<AccountNode>(household->root, 1, [&](AccountNode& node, int) {
-        EXPECT_FALSE(isBlankName(node.title));
-        EXPECT_TRUE(storedAsNameInput(node.title)) << platform::toUtf8(nameFieldText(node.title));
+        EXPECT_FALSE(core::isBlankName(node.title));
+        EXPECT_TRUE(storedAsNameInput(node.title))
+            << platform::toUtf8(core::nameFieldText(node.title));
         if (!isAccount(node) && node.nextSibling && !isAccount(*node.nextSibling)) {
             EXPECT_GT(node.receiptNumber, node.nextSibling->receiptNumber);
         }

@@ -45,10 +45,10 @@ struct FilledPerson : ::testing::Test {
 
     void SetUp() override {
         clearPersonNode(node);
-        node.name = toNameField("VIRTANEN KALLE");
-        node.treeParentName = toNameField("VIRTANEN JUHO");
-        node.otherParentName = toNameField("LAHTI MARIA");
-        node.spouseName = toNameField("KOSKI AINO");
+        node.name = core::toNameField("VIRTANEN KALLE");
+        node.treeParentName = core::toNameField("VIRTANEN JUHO");
+        node.otherParentName = core::toNameField("LAHTI MARIA");
+        node.spouseName = core::toNameField("KOSKI AINO");
         node.freeText[0].set("farmer");
         node.freeText[9].set("last line");
         node.dateOfBirth.set("1.2.1900");
@@ -176,7 +176,7 @@ TEST(PersonNode, ClearedNodeIsBlank) {
     PersonNode node;
     std::memset(&node, 0xAB, sizeof node);
     clearPersonNode(node);
-    EXPECT_TRUE(isBlankName(node.name));
+    EXPECT_TRUE(core::isBlankName(node.name));
     EXPECT_EQ(node.dateOfDeath.text(), std::string(12, ' '));
     EXPECT_EQ(node.parent, nullptr);
     EXPECT_EQ(node.firstChild, nullptr);
@@ -200,7 +200,7 @@ TEST(AccountNode, RecordHasEveryFieldAtItsOffset) {
     AccountNode node;
     clearAccountNode(node, 5, 3);
     node.receiptNumber = 0x1234;
-    node.title = toNameField("RENT");
+    node.title = core::toNameField("RENT");
     node.explanation.set("March");
     node.sum = Real48{{0x8B, 0x00, 0x00, 0x00, 0x50, 0x1A}};  // 1234.5
     node.parent = &parent;
@@ -258,7 +258,7 @@ TEST(AccountNode, ClearedNodeIsBlankWithTheGivenDate) {
     std::memset(&node, 0xAB, sizeof node);
     clearAccountNode(node, 5, 3);
     EXPECT_EQ(node.receiptNumber, incomeAccountMark);
-    EXPECT_TRUE(isBlankName(node.title));
+    EXPECT_TRUE(core::isBlankName(node.title));
     EXPECT_TRUE(isZero(node.sum));
 
     // The whole image, so that a blank record saves the same bytes every time.

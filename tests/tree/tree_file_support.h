@@ -27,8 +27,8 @@ struct Layout<PersonNode> {
     static constexpr std::size_t size = 972;
     static constexpr std::size_t keyOffset = 0;  // name
     static constexpr std::size_t linksOffset = 956;
-    static const NameField& key(const PersonNode& node) { return node.name; }
-    static NameField& key(PersonNode& node) { return node.name; }
+    static const core::NameField& key(const PersonNode& node) { return node.name; }
+    static core::NameField& key(PersonNode& node) { return node.name; }
     static void clear(PersonNode& node) { clearPersonNode(node); }
 };
 
@@ -37,8 +37,8 @@ struct Layout<AccountNode> {
     static constexpr std::size_t size = 101;
     static constexpr std::size_t keyOffset = 18;  // title
     static constexpr std::size_t linksOffset = 85;
-    static const NameField& key(const AccountNode& node) { return node.title; }
-    static NameField& key(AccountNode& node) { return node.title; }
+    static const core::NameField& key(const AccountNode& node) { return node.title; }
+    static core::NameField& key(AccountNode& node) { return node.title; }
     static void clear(AccountNode& node) { clearAccountNode(node, 5, 3); }
 };
 
@@ -67,7 +67,7 @@ class FileImage {
     FileImage& add(std::string_view key, StoredLinks links, std::uint8_t filler = 0xA5) {
         const std::size_t start = bytes_.size();
         bytes_.resize(start + size, filler);
-        for (std::size_t index = 0; index < nameFieldLength; ++index)
+        for (std::size_t index = 0; index < core::nameFieldLength; ++index)
             bytes_[start + Layout<Node>::keyOffset + index] =
                 index < key.size() ? static_cast<std::uint8_t>(key[index]) : ' ';
         const std::size_t linkStart = start + Layout<Node>::linksOffset;
@@ -169,7 +169,7 @@ struct HeapLoader {
 
 template <typename Node>
 std::string keyText(const Node& node) {
-    const NameField& key = Layout<Node>::key(node);
+    const core::NameField& key = Layout<Node>::key(node);
     std::string text(key.begin(), key.end());
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }

@@ -29,7 +29,7 @@ class TreeFile : public ::testing::Test {
         Bytes record(size);
         for (std::size_t offset = 0; offset < size; ++offset)
             record[offset] = static_cast<std::uint8_t>(offset * 13 + nodeNumber * 101 + 7);
-        for (std::size_t index = 0; index < nameFieldLength; ++index)
+        for (std::size_t index = 0; index < core::nameFieldLength; ++index)
             record[Layout<Node>::keyOffset + index] = index < key.size() ? key[index] : ' ';
         std::fill_n(record.begin() + Layout<Node>::linksOffset, 16, 0);
         return record;
@@ -395,7 +395,7 @@ class FailedSave : public ::testing::Test {
         clearPersonNode(blank);
         for (PersonNode& node : people) {
             clearPersonNode(node);
-            node.name = toNameField("PERSON " + std::to_string(&node - people));
+            node.name = core::toNameField("PERSON " + std::to_string(&node - people));
             if (&node != people) linkAsFirstChild(people[0], node);
         }
     }

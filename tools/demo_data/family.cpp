@@ -16,8 +16,8 @@ namespace demo {
 
 namespace {
 
-tree::NameField nameField(std::string_view name) {
-    return tree::toNameField(checkedCp437(name, tree::nameFieldLength));
+core::NameField nameField(std::string_view name) {
+    return core::toNameField(checkedCp437(name, core::nameFieldLength));
 }
 
 // The person form keeps every text line at its full 80 columns, padded with blanks.

@@ -33,14 +33,14 @@ tree::Real48 storedSum(double value) {
 void fillAccount(tree::AccountNode& node, const HouseholdAccount& account) {
     tree::clearAccountNode(node, setUpDay, setUpMonth);
     node.receiptNumber = account.mark;
-    node.title = tree::toNameField(checkedCp437(account.title, tree::nameFieldLength));
+    node.title = core::toNameField(checkedCp437(account.title, core::nameFieldLength));
     node.explanation.set(checkedCp437(account.explanation, tree::Explanation::capacity));
 }
 
 void fillReceipt(tree::AccountNode& node, const HouseholdReceipt& receipt, int number) {
     tree::clearAccountNode(node, receipt.day, receipt.month);
     node.receiptNumber = static_cast<std::int16_t>(number);
-    node.title = tree::toNameField(checkedCp437(receipt.title, tree::nameFieldLength));
+    node.title = core::toNameField(checkedCp437(receipt.title, core::nameFieldLength));
     node.explanation.set(checkedCp437(receipt.explanation, tree::Explanation::capacity));
     // Quarters are exact in the stored form, so no total depends on rounding.
     if (receipt.amount <= 0 || std::floor(receipt.amount * 4) != receipt.amount * 4)

@@ -1,32 +1,33 @@
-#include "tree/short_string.h"
+#include "core/short_string.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace tree {
+namespace core {
 namespace {
 
 TEST(NameField, IsPaddedOrCutToThirtyBytes) {
-    EXPECT_EQ(nameFieldText(toNameField("ANNA")), "ANNA" + std::string(26, ' '));
+    EXPECT_EQ(core::nameFieldText(core::toNameField("ANNA")), "ANNA" + std::string(26, ' '));
     const std::string tooLong(35, 'X');
-    EXPECT_EQ(nameFieldText(toNameField(tooLong)), std::string(30, 'X'));
+    EXPECT_EQ(core::nameFieldText(core::toNameField(tooLong)), std::string(30, 'X'));
 }
 
 TEST(NameField, FirstByteBlankMeansEmpty) {
-    EXPECT_TRUE(isBlankName(blankNameField()));
-    EXPECT_TRUE(isBlankName(toNameField(" ANNA")));
-    EXPECT_FALSE(isBlankName(toNameField("ANNA")));
+    EXPECT_TRUE(core::isBlankName(core::blankNameField()));
+    EXPECT_TRUE(core::isBlankName(core::toNameField(" ANNA")));
+    EXPECT_FALSE(core::isBlankName(core::toNameField("ANNA")));
 }
 
 TEST(NameField, ComparesWholeFieldCaseSensitively) {
-    EXPECT_EQ(toNameField("ANNA"), toNameField("ANNA   "));  // padding makes them the same field
-    EXPECT_NE(toNameField("ANNA"), toNameField("Anna"));
-    EXPECT_NE(toNameField("ANNA"), toNameField(" ANNA"));
+    EXPECT_EQ(core::toNameField("ANNA"),
+              core::toNameField("ANNA   "));  // padding makes them the same field
+    EXPECT_NE(core::toNameField("ANNA"), core::toNameField("Anna"));
+    EXPECT_NE(core::toNameField("ANNA"), core::toNameField(" ANNA"));
 }
 
 TEST(ShortString, SetCutsAtCapacity) {
-    ShortString<12> date{};
+    core::ShortString<12> date{};
     date.set("1.2.1900");
     EXPECT_EQ(date.length, 8);
     EXPECT_EQ(date.text(), "1.2.1900");
@@ -36,7 +37,7 @@ TEST(ShortString, SetCutsAtCapacity) {
 }
 
 TEST(ShortString, TextClampsALengthByteAboveCapacity) {
-    ShortString<12> date;
+    core::ShortString<12> date;
     date.bytes.fill('9');
     for (const int storedLength : {13, 200, 255}) {
         SCOPED_TRACE(storedLength);
@@ -47,8 +48,8 @@ TEST(ShortString, TextClampsALengthByteAboveCapacity) {
 }
 
 TEST(ShortString, EqualityIgnoresBytesPastTheLength) {
-    ShortString<12> first;
-    ShortString<12> second;
+    core::ShortString<12> first;
+    core::ShortString<12> second;
     first.bytes.fill('a');
     second.bytes.fill('b');
     first.set("1900");
@@ -64,11 +65,11 @@ TEST(ShortString, EqualityIgnoresBytesPastTheLength) {
 }
 
 TEST(ShortString, FillWithBlanksIsFullLength) {
-    ShortString<80> line{};
+    core::ShortString<80> line{};
     line.fillWithBlanks();
     EXPECT_EQ(line.length, 80);
     EXPECT_EQ(line.text(), std::string(80, ' '));
 }
 
 }  // namespace
-}  // namespace tree
+}  // namespace core

@@ -1,8 +1,8 @@
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 #include <string>
 
-namespace shell {
+namespace core {
 
 ProgramState& state() {
     static ProgramState instance;
@@ -15,20 +15,9 @@ void clearFileNameBuffers() {
     for (auto& name : state().notesFileNames) name = std::string(30, ' ');
 }
 
-void resetState(Program program) {
+void resetState(core::Program program) {
     state() = ProgramState{};
     state().program = program;
 }
 
-}  // namespace shell
-
-#include "shell/program_hooks.h"
-
-namespace shell {
-
-ProgramHooks& hooks() {
-    static ProgramHooks instance;
-    return instance;
-}
-
-}  // namespace shell
+}  // namespace core

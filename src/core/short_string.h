@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace tree {
+namespace core {
 
 inline constexpr std::uint8_t blank = 0x20;
 
@@ -84,4 +84,4 @@ struct ShortString {
 static_assert(std::is_trivially_copyable_v<ShortString<80>>);
 static_assert(sizeof(ShortString<80>) == 81);
 
-}  // namespace tree
+}  // namespace core

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/short_string.h"
 #include "platform/node_heap.h"
-#include "tree/short_string.h"
 
 namespace tree {
 struct PersonNode;
 struct AccountNode;
 }  // namespace tree
 
-namespace shell {
+namespace core {
 
 enum class Program { kantelvo, saldoma };
 
@@ -35,7 +35,7 @@ struct TreeLinks {
 };
 
 struct ProgramState {
-    Program program = Program::kantelvo;
+    core::Program program = Program::kantelvo;
 
     int language = languageEnglish;
     bool speedUp = false;
@@ -70,7 +70,7 @@ struct ProgramState {
     std::uint8_t lastKey = '?';
     bool helpAvailable = false;
     bool mousePresent = false;
-    tree::NameField searchName = tree::blankNameField();
+    core::NameField searchName = core::blankNameField();
     platform::HeapMark treeHeapMark;
 
     TreeLinks<tree::PersonNode> persons;
@@ -81,7 +81,7 @@ ProgramState& state();
 // The five file-name buffers back to 30 blanks: the tree has no name.
 void clearFileNameBuffers();
 // Back to the initial values, for tests.
-void resetState(Program program);
+void resetState(core::Program program);
 
 inline bool isKantelvo() {
     return state().program == Program::kantelvo;
@@ -99,4 +99,4 @@ inline TreeLinks<tree::AccountNode>& treeLinks() {
     return state().accounts;
 }
 
-}  // namespace shell
+}  // namespace core
