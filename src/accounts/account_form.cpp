@@ -22,7 +22,6 @@ namespace {
 
 using platform::Key;
 
-constexpr std::uint8_t enterKey = 13, escapeKey = 27, spaceKey = ' ';
 // Date, title and explanation start with a digit, a letter, a sign between them, or a CP437
 // letter with a diacritic up to Ö; Space and the signs below "0" never start input.
 constexpr std::uint8_t firstTextCharacter = 48, lastTextCharacter = 153;
@@ -37,12 +36,8 @@ constexpr int acceptToneHz = 400, acceptToneMs = 100;
 constexpr int noMemoryMs = 1500;
 constexpr int black = 0, white = 15;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 enum class Outcome { editing, accepted, left };
 
@@ -119,7 +114,7 @@ Outcome AccountForm::run() {
         Outcome outcome = Outcome::editing;
         // The key is judged before it is read: one that starts input stays in the buffer and
         // becomes the first character of the typed line.
-        if (std::optional<Key> key = pc().peekKey())
+        if (std::optional<Key> key = machine().peekKey())
             outcome = isFieldRow(row_) ? onFieldKey(*key) : onNoFieldKey(*key);
         else if (shell::leftReleased())
             outcome = onClick();
@@ -128,12 +123,12 @@ Outcome AccountForm::run() {
 }
 
 Outcome AccountForm::onFieldKey(Key key) {
-    if (key.character == escapeKey) {
-        pc().consumeHeadKey();
+    if (key.character == platform::keys::escape) {
+        machine().consumeHeadKey();
         return Outcome::left;
     }
     if (isExtended(key, platform::scan::f9)) {
-        pc().consumeHeadKey();
+        machine().consumeHeadKey();
         return Outcome::accepted;
     }
     if (startsInput(row_, key.character)) {
@@ -142,21 +137,21 @@ Outcome AccountForm::onFieldKey(Key key) {
         select(row_ + 1);
         return Outcome::editing;
     }
-    pc().consumeHeadKey();
+    machine().consumeHeadKey();
     eraseHint();
-    if (key.character == enterKey || isExtended(key, platform::scan::down)) {
+    if (key.character == platform::keys::enter || isExtended(key, platform::scan::down)) {
         select(row_ + 1);
     } else if (isExtended(key, platform::scan::up)) {
         if (row_ > formRow::date) select(row_ - 1);
-    } else if (key.character == spaceKey) {
+    } else if (key.character == platform::keys::space) {
         clearField();
     }
     return Outcome::editing;
 }
 
 Outcome AccountForm::onNoFieldKey(Key key) {
-    pc().consumeHeadKey();
-    if (key.character == escapeKey) return Outcome::left;
+    machine().consumeHeadKey();
+    if (key.character == platform::keys::escape) return Outcome::left;
     if (isExtended(key, platform::scan::f9)) return Outcome::accepted;
     if (isExtended(key, platform::scan::up)) {
         select(row_ - 1);
@@ -212,13 +207,13 @@ void AccountForm::typeField() {
     blankValueForInput(row_);
     switch (row_) {
         case formRow::date: {
-            std::string line = pc().readLine(dateLength);
+            std::string line = machine().readLine(dateLength);
             if (!line.empty() && line.front() != ' ') values_.date = line;
             break;
         }
         case formRow::receiptNumber: {
             std::optional<std::int16_t> number =
-                typedReceiptNumber(pc().readLine(valueWidth(row_)));
+                typedReceiptNumber(machine().readLine(valueWidth(row_)));
             if (number && *number != 0) values_.receiptNumber = *number;
             break;
         }
@@ -229,12 +224,12 @@ void AccountForm::typeField() {
             break;
         }
         case formRow::explanation: {
-            std::string line = pc().readLine(explanationLength);
+            std::string line = machine().readLine(explanationLength);
             if (!line.empty() && line.front() != ' ') values_.explanation = line;
             break;
         }
         default: {
-            std::optional<double> typed = typedDecimal(pc().readLine(valueWidth(row_)));
+            std::optional<double> typed = typedDecimal(machine().readLine(valueWidth(row_)));
             // A sum too large for a real48 is no sum either.
             std::optional<tree::Real48> sum = typed ? tree::fromDouble(*typed) : std::nullopt;
             if (sum && !tree::isZero(*sum)) values_.sum = *sum;
@@ -262,14 +257,14 @@ void leave() {
     screen().textColor(white);
     screen().textBackground(black);
     screen().clearScreen();
-    platform::Graphics& graphics = pc().graphics();
+    platform::Graphics& graphics = machine().graphics();
     if (graphics.initialised()) graphics.setGraphicsMode(graphics.mode());
 }
 
 void reportNoMemory() {
     screen().gotoXY(15, 15);
     screen().write(shell::text("NOT enough memory !"));
-    pc().pauseMs(noMemoryMs);
+    machine().pauseMs(noMemoryMs);
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
 constexpr int numberWidth = 12, textWidth = 30;
 constexpr int labelColumn = 1, hintRow = 15, bottomRow = 22;
 
-platform::TextConsole& screen() {
-    return platform::machine().console();
-}
+using platform::screen;
 
 struct FieldTexts {
     int row;

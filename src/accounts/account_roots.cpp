@@ -17,12 +17,8 @@ namespace {
 using core::state;
 using shell::say;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 tree::AccountNode*& treeRoot() {
     return state().accounts.treeRoot;
@@ -57,7 +53,7 @@ bool makeAccountRoot() {
     treeRoot() = root;
     screen().write(
         say("more explanation, max 30 characters...", "muita selityksiä, max 30 merkkiä..."));
-    root->explanation.set(pc().readLine(30));
+    root->explanation.set(machine().readLine(30));
     return true;
 }
 
@@ -73,7 +69,7 @@ void findDuplicateTitle(const tree::AccountNode& newRoot, tree::AccountNode* sta
         say("give the name again!", "anna nimi uudestaan jonkin erottavan merkin kera!"));
     state().nameFound = true;
     shell::beep(300, 300);
-    pc().pauseMs(2500);
+    machine().pauseMs(2500);
 }
 
 void addAccountRootAbove() {
@@ -107,10 +103,10 @@ void addAccountRootAbove() {
         treeRoot()->parent = newRoot;
         newRoot->firstChild = treeRoot();
         treeRoot() = newRoot;
-        pc().pauseMs(1000);
+        machine().pauseMs(1000);
         screen().writeLine(say("OK", "ANNETTU tili ON NYT saldOMAN JUURENA"));
     }
-    pc().pauseMs(2000);
+    machine().pauseMs(2000);
 }
 
 }  // namespace accounts

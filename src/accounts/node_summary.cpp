@@ -45,7 +45,7 @@ void printSummary(const tree::AccountNode& node) {
 }  // namespace
 
 void showNode(const tree::AccountNode& node) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     screen.textColor(white);
     screen.textBackground(black);
     screen.clearScreen();

@@ -12,7 +12,6 @@
 namespace editor {
 namespace {
 
-constexpr std::uint8_t enterKey = 13, backspaceKey = 8, escapeKey = 27, controlC = 3;
 constexpr int lastColumn = tree::notesLineLength;
 constexpr int cutToneHz = 220, cutToneMs = 220;
 
@@ -166,13 +165,13 @@ AfterKey actOnKey(Session& session) {
     switch (key) {
         case 0:
             return actOnExtendedKey(session, pc.readKey());
-        case escapeKey:
-        case controlC:
+        case platform::keys::escape:
+        case platform::keys::controlC:
             return AfterKey::leave;
-        case enterKey:
+        case platform::keys::enter:
             splitAtCursor(session);
             break;
-        case backspaceKey:
+        case platform::keys::backspace:
             backspaceAtCursor(session);
             break;
         default:

@@ -13,12 +13,10 @@
 namespace editor {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
+using platform::screen;
 
 constexpr int black = 0, white = 15;
-constexpr std::uint8_t escapeKey = 27;
 // Enough for any line number, and short enough to stay inside the box.
 constexpr int entryLength = 10;
 
@@ -37,9 +35,9 @@ std::optional<long> numberIn(std::string_view entry) {
 }
 
 std::optional<long> askNumber(int row, std::string_view english, std::string_view finnish) {
-    pc().console().gotoXY(8, row);
-    pc().console().write(shell::say(english, finnish));
-    return numberIn(pc().readLine(entryLength));
+    screen().gotoXY(8, row);
+    screen().write(shell::say(english, finnish));
+    return numberIn(machine().readLine(entryLength));
 }
 
 void printRange(const tree::NotesText& text, long start, long end) {
@@ -49,8 +47,8 @@ void printRange(const tree::NotesText& text, long start, long end) {
     end = std::min(end, last);
     for (long number = start; number <= end; ++number)
         // A port that stops taking lines ends the printout; the notes stay as they are.
-        if (!pc().printer().writeLine(text.line(static_cast<int>(number)))) break;
-    pc().printer().reset();
+        if (!machine().printer().writeLine(text.line(static_cast<int>(number)))) break;
+    machine().printer().reset();
 }
 
 }  // namespace
@@ -63,19 +61,19 @@ void printNotes(const tree::NotesText& text) {
     if (!start) return;
     auto end = askNumber(5, " line number to end printing?  ", " mihin riviin saakka?  ");
     if (!end) return;
-    pc().console().gotoXY(8, 9);
-    pc().console().write(shell::say("OK... press any key to start printing (cancel=ESC)",
-                                    "OK... PAINA ENTER tai peruuta painamalla ESC"));
-    std::uint8_t key = pc().readKey();
+    screen().gotoXY(8, 9);
+    screen().write(shell::say("OK... press any key to start printing (cancel=ESC)",
+                              "OK... PAINA ENTER tai peruuta painamalla ESC"));
+    std::uint8_t key = machine().readKey();
     if (key == 0) {
-        pc().readKey();
-    } else if (key == escapeKey) {
+        machine().readKey();
+    } else if (key == platform::keys::escape) {
         return;
     }
     printRange(text, *start, *end);
     // A printer behind a command prints each printout as one job, without waiting for the
     // editor to be left.
-    pc().printer().endJob();
+    machine().printer().endJob();
 }
 
 }  // namespace editor

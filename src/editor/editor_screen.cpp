@@ -8,9 +8,7 @@
 namespace editor {
 namespace {
 
-platform::TextConsole& screen() {
-    return platform::machine().console();
-}
+using platform::screen;
 
 constexpr int positionColumn = 70;
 constexpr int positionWidth = 10;

@@ -17,12 +17,8 @@ namespace {
 
 using core::state;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // The 8-pixel font gives 50 rows on the VGA.
 constexpr int editorScreenRows = 50;
@@ -41,7 +37,7 @@ void refuseUnnamedTree() {
     if (screen().whereX() != 1) screen().writeLine();
     screen().writeLine(shell::say("save your data first", "tallenna tiedot ensin"));
     screen().writeLine(shell::say("press any key", "paina jotain näppäintä"));
-    pc().readLine();
+    machine().readLine();
 }
 
 void placeCursor(const Session& session) {
@@ -109,14 +105,14 @@ void scrollByPointer(Session& session) {
         return;
     }
     placeCursor(session);
-    pc().pauseMs(pointerScrollPauseMs);
+    machine().pauseMs(pointerScrollPauseMs);
 }
 
 AfterKey editUntilPrintOrLeave(Session& session) {
     for (;;) {
         if (shell::leftPressed()) markBlock(session);
         scrollByPointer(session);
-        if (!pc().keyPressed()) continue;
+        if (!machine().keyPressed()) continue;
         AfterKey after = actOnKey(session);
         if (after != AfterKey::editing) return after;
         placeCursor(session);
@@ -144,8 +140,8 @@ void notesEditor() {
 
     int rememberedRows = screen().rows();
     std::uint8_t rememberedAttribute = screen().textAttribute();
-    bool pointerWasShown = pc().mouse().visible();
-    pc().video().setTextMode(editorScreenRows);
+    bool pointerWasShown = machine().mouse().visible();
+    machine().video().setTextMode(editorScreenRows);
     Session session(text, screen().rows());
     // The window always shows 40 lines of the text.
     notesTop() = std::clamp(notesTop(), 1, text.lineCount() - windowRows + 1);
@@ -155,7 +151,7 @@ void notesEditor() {
         printNotes(text);
     }
     if (!pointerWasShown) shell::mouseHide();
-    pc().video().setTextMode(rememberedRows);
+    machine().video().setTextMode(rememberedRows);
     screen().setTextAttribute(rememberedAttribute);
 }
 

@@ -17,14 +17,9 @@ using core::state;
 using shell::say;
 
 constexpr int black = 0, green = 2, red = 4;
-constexpr std::uint8_t escapeKey = 27;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 tree::PersonNode*& treeRoot() {
     return state().persons.treeRoot;
@@ -54,8 +49,8 @@ void rootPrompt() {
 
 // One key; an extended key counts as one key too.
 std::uint8_t readOneKey() {
-    std::uint8_t key = pc().readKey();
-    if (key == 0) pc().readKey();
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
     return key;
 }
 
@@ -83,7 +78,7 @@ void putAboveRoot(tree::PersonNode& newRoot) {
 bool firstRoot() {
     state().addingRoot = true;
     rootPrompt();
-    if (readOneKey() == escapeKey) {
+    if (readOneKey() == platform::keys::escape) {
         state().addingRoot = false;
         return false;
     }
@@ -124,7 +119,7 @@ void changePersonByName() {
         }
         screen().gotoXY(21, 6);
         screen().write(shell::text("not here ? "));
-        pc().pauseMs(1000);
+        machine().pauseMs(1000);
     }
 }
 
@@ -143,12 +138,12 @@ void addOlderRoot() {
         tree::PersonNode* entered = state().persons.currentNode;
         if (!accepted || core::isBlankName(entered->name)) return;
         putAboveRoot(*entered);
-        pc().pauseMs(1000);
+        machine().pauseMs(1000);
         screen().writeLine(
             say("THE \"NEW\" ROOT IS NOW THERE", "ANNETTU HENKILÖ ON NYT SUKUPUUN JUURENA"));
     }
     state().addingRoot = false;
-    pc().pauseMs(2000);
+    machine().pauseMs(2000);
 }
 
 }  // namespace genealogy

@@ -14,9 +14,7 @@ using shell::say;
 
 constexpr int lightGrey = 7, lightRed = 12, white = 15;
 
-platform::TextConsole& screen() {
-    return platform::machine().console();
-}
+using platform::screen;
 
 std::string rightAligned(std::string text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;

@@ -15,18 +15,12 @@ namespace {
 
 constexpr int black = 0, white = 15;
 
-constexpr std::uint8_t enterKey = 13, escapeKey = 27, blankKey = ' ', backspaceKey = 8,
-                       controlC = 3;
 // Keys that start the input of a field: digits, letters, the signs between them, and the CP437
 // letters with diacritics from Ç (128) to Ö (153).
 constexpr std::uint8_t firstInputKey = 48, lastInputKey = 153;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // The text cell under the pointer, 1-based.
 struct PointerCell {
@@ -53,7 +47,7 @@ bool isExtended(const platform::Key& key, std::uint8_t scanCode) {
 // left alone while waiting, so an idle form costs nothing to present.
 std::optional<platform::Key> waitForKeyOrClick() {
     for (;;) {
-        if (std::optional<platform::Key> key = pc().peekKey()) return key;
+        if (std::optional<platform::Key> key = machine().peekKey()) return key;
         if (shell::leftReleased()) return std::nullopt;
     }
 }
@@ -168,8 +162,8 @@ std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
         if (!onSpouse) ++fieldRow_;
         return afterwards;
     }
-    pc().consumeHeadKey();
-    if (key.character == enterKey || isExtended(key, platform::scan::down)) {
+    machine().consumeHeadKey();
+    if (key.character == platform::keys::enter || isExtended(key, platform::scan::down)) {
         if (!onSpouse) ++fieldRow_;
         return afterwards;
     }
@@ -178,8 +172,8 @@ std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
         return std::nullopt;
     }
     if (isExtended(key, platform::scan::f9)) return Step::accept;
-    if (key.character == escapeKey) return Step::leave;
-    if (key.character == blankKey) clearField(copy_, fieldRow_);
+    if (key.character == platform::keys::escape) return Step::leave;
+    if (key.character == platform::keys::space) clearField(copy_, fieldRow_);
     return afterwards;
 }
 
@@ -188,7 +182,7 @@ Step PersonFormSession::textPage() {
         const TextPage& page = copy_.textPage;
         screen().gotoXY(page.cursorColumn(), page.cursorLine() + textPageFirstRow - 1);
         std::optional<Step> step =
-            waitForKeyOrClick() ? textPageKey(pc().readKey()) : textPageClick();
+            waitForKeyOrClick() ? textPageKey(machine().readKey()) : textPageClick();
         if (step) return *step;
     }
 }
@@ -198,20 +192,20 @@ std::optional<Step> PersonFormSession::textPageKey(std::uint8_t character) {
     switch (character) {
         case 0:
             break;
-        case escapeKey:
-        case controlC:
+        case platform::keys::escape:
+        case platform::keys::controlC:
             return Step::leave;
-        case enterKey:
+        case platform::keys::enter:
             drawChanged(page.splitLine());
             return std::nullopt;
-        case backspaceKey:
+        case platform::keys::backspace:
             drawChanged(page.backspace());
             return std::nullopt;
         default:
             drawChanged(page.type(character));
             return std::nullopt;
     }
-    switch (pc().readKey()) {
+    switch (machine().readKey()) {
         case platform::scan::left:
             page.left();
             return std::nullopt;

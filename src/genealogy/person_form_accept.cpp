@@ -13,12 +13,8 @@ using shell::say;
 
 constexpr int red = 4;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // A refusal: red lines from column 1 of `row`, then Enter; the form is drawn again afterwards.
 void refuse(int row, const std::string& first, const std::string& second = {}) {
@@ -31,7 +27,7 @@ void refuse(int row, const std::string& first, const std::string& second = {}) {
         screen().writeLine(first);
         screen().write(second);
     }
-    pc().readLine();
+    machine().readLine();
 }
 
 // The adding-child checks; true once the child is linked.
@@ -101,7 +97,7 @@ bool acceptPersonForm(const PersonFormCopy& copy, FormMode mode, bool fromTextPa
     useFormColours();
     screen().gotoXY(50, 23);
     screen().write("    OK !   ");
-    pc().pauseMs(1000);
+    machine().pauseMs(1000);
     state.treeChanged = true;
     return true;
 }

@@ -17,12 +17,8 @@ constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
 constexpr int screenColumns = 80;
 constexpr int dateWidth = 12;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // A field holds either a name or a date.
 struct Field {
@@ -169,7 +165,7 @@ void inputField(PersonFormCopy& copy, int row) {
         shell::nameInput(typed);
         if (!core::isBlankName(typed)) copy.*field.name = typed;
     } else {
-        std::string typed = pc().readLine(dateWidth);
+        std::string typed = machine().readLine(dateWidth);
         if (!typed.empty() && typed[0] != ' ') (copy.*field.date).set(typed);
     }
     // A long name is echoed past its field and may run onto the next row: both rows are

@@ -14,7 +14,7 @@ void findByName(const core::NameField& name, tree::PersonNode* start) {
     tree::PersonNode* found =
         tree::findPreorder(start, [&](const tree::PersonNode& node) { return node.name == name; });
     if (!found) return;
-    platform::machine().console().textBackground(0);
+    platform::screen().textBackground(0);
     state.persons.currentNode = found;
     if (!state.quietSearch) showPerson(*found);
     state.nameFound = true;

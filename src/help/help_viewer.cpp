@@ -14,15 +14,10 @@
 namespace help {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 constexpr int lightCyan = 11, yellow = 14, white = 15;
-constexpr std::uint8_t enterKey = 13, escapeKey = 27;
 constexpr int pixelsPerCell = 8;
 // The row highlight of the topic menu covers columns 0..50 (counted from 0).
 constexpr int highlightFirstColumn = 0, highlightLastColumn = 50;
@@ -82,7 +77,7 @@ void reportMissingFile() {
     screen().write(note);
     screen().gotoXY(10, 11);
     screen().write(pressEnter);
-    pc().readLine();
+    machine().readLine();
     screen().gotoXY(10, 10);
     screen().write(std::string(note.size(), ' '));
     screen().gotoXY(10, 11);
@@ -115,7 +110,7 @@ char choiceAtRow(int row) {
 }
 
 char choiceOfKey(std::uint8_t key) {
-    if (key == escapeKey) return leaveKey;
+    if (key == platform::keys::escape) return leaveKey;
     if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
     for (const Topic& topic : topics)
         if (topic.key == key) return topic.key;
@@ -146,11 +141,11 @@ char chooseFromMenu() {
         if (shell::leftReleased()) {
             if (char choice = choiceAtRow(pointerRow())) return choice;
         }
-        if (!pc().keyPressed()) continue;
-        std::uint8_t key = pc().readKey();
+        if (!machine().keyPressed()) continue;
+        std::uint8_t key = machine().readKey();
         if (key == 0) {
-            movePointerByKey(pc().readKey());
-        } else if (key == enterKey) {
+            movePointerByKey(machine().readKey());
+        } else if (key == platform::keys::enter) {
             if (char choice = choiceAtRow(pointerRow())) return choice;
         } else if (char choice = choiceOfKey(key)) {
             return choice;
@@ -189,7 +184,7 @@ void showSecondPage(int firstLine) {
 }
 
 void waitForKeyOrClick() {
-    while (!pc().keyPressed() && !shell::leftReleased()) {
+    while (!machine().keyPressed() && !shell::leftReleased()) {
     }
 }
 
@@ -198,13 +193,13 @@ enum class AfterPage { topicMenu, leaveHelp, firstPageAgain };
 AfterPage waitAtSecondPage() {
     for (;;) {
         if (shell::leftReleased()) return AfterPage::topicMenu;
-        if (!pc().keyPressed()) continue;
-        std::uint8_t key = pc().readKey();
+        if (!machine().keyPressed()) continue;
+        std::uint8_t key = machine().readKey();
         if (key == 0) {
-            if (pc().readKey() == platform::scan::pageUp) return AfterPage::firstPageAgain;
-        } else if (key == enterKey) {
+            if (machine().readKey() == platform::scan::pageUp) return AfterPage::firstPageAgain;
+        } else if (key == platform::keys::enter) {
             return AfterPage::topicMenu;
-        } else if (key == escapeKey) {
+        } else if (key == platform::keys::escape) {
             return AfterPage::leaveHelp;
         }
     }
@@ -215,10 +210,10 @@ bool showTopic(int firstLine) {
     for (;;) {
         showFirstPage(firstLine);
         waitForKeyOrClick();
-        pc().discardKeys();
-        pc().pauseMs(100);
+        machine().discardKeys();
+        machine().pauseMs(100);
         showSecondPage(firstLine);
-        pc().pauseMs(300);
+        machine().pauseMs(300);
         switch (waitAtSecondPage()) {
             case AfterPage::topicMenu:
                 return false;

@@ -11,6 +11,11 @@ struct Key {
     std::uint8_t scanCode = 0;
 };
 
+// Characters of the keys that have one, as the console reads them.
+namespace keys {
+constexpr std::uint8_t controlC = 3, backspace = 8, tab = 9, enter = 13, escape = 27, space = ' ';
+}  // namespace keys
+
 // Scan codes of the keys the programs look at. An extended key has character 0.
 namespace scan {
 constexpr std::uint8_t escape = 1, backspace = 14, tab = 15, enter = 28, space = 57;

@@ -73,10 +73,10 @@ std::string Machine::readLine(int maxLength) {
         std::uint8_t character = readKey();
         if (character == 0) {
             readKey();  // an extended key has no place in a line
-        } else if (character == 13) {
+        } else if (character == keys::enter) {
             screen.writeLine();
             return line;
-        } else if (character == 8) {
+        } else if (character == keys::backspace) {
             if (!line.empty()) {
                 line.pop_back();
                 screen.write("\x08 \x08");

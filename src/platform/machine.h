@@ -84,5 +84,9 @@ class Machine {
 
 // The one machine of the process.
 Machine& machine();
+// Its text screen, which most screens of the programs write to.
+inline TextConsole& screen() {
+    return machine().console();
+}
 
 }  // namespace platform

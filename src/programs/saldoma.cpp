@@ -18,7 +18,7 @@ void addNewRoot() {
     accounts::addAccountRootAbove();
     core::state().treeChanged = true;
     platform::machine().pauseMs(1000);
-    platform::machine().console().clearScreen();
+    platform::screen().clearScreen();
 }
 
 Menu editMenu() {

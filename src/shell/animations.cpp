@@ -21,7 +21,7 @@ constexpr std::uint8_t walkerOdd = 214;   // ╓
 constexpr std::uint8_t walkerEven = 211;  // ╙
 
 void writeCharAt(int column, int row, std::uint8_t character) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     screen.gotoXY(column, row);
     screen.writeChar(character);
 }

@@ -15,9 +15,7 @@
 namespace shell {
 namespace {
 
-platform::TextConsole& screen() {
-    return platform::machine().console();
-}
+using platform::screen;
 
 // Text rows of the screen; a click acts on the row under the pointer.
 constexpr int languageRow = 8, speedUpRow = 10, soundRow = 12, backgroundNineRow = 14,

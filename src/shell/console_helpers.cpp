@@ -11,10 +11,6 @@ namespace shell {
 
 namespace {
 
-constexpr std::uint8_t enterKey = 13;
-constexpr std::uint8_t escapeKey = 27;
-constexpr std::uint8_t blankKey = ' ';
-
 // Frame characters of the double-line box.
 constexpr std::uint8_t frameTopLeft = 201;      // ╔
 constexpr std::uint8_t frameHorizontal = 205;   // ═
@@ -59,19 +55,19 @@ std::optional<std::uint8_t> firstNameCharacter() {
             continue;
         }
         // Esc is caught before the line input sees it: the line editor would swallow it.
-        if (head->character == escapeKey && head->scanCode == platform::scan::escape) {
+        if (head->character == platform::keys::escape && head->scanCode == platform::scan::escape) {
             core::state().nameEscaped = true;
             return std::nullopt;
         }
         std::uint8_t character = pc.readKey();
         if (character == 0) {
             pc.readKey();  // an extended key has no place in a line
-        } else if (character == enterKey) {
+        } else if (character == platform::keys::enter) {
             pc.console().writeLine();
             return std::nullopt;
-        } else if (character == escapeKey) {
+        } else if (character == platform::keys::escape) {
             return std::nullopt;
-        } else if (character > blankKey) {
+        } else if (character > platform::keys::space) {
             pc.console().writeChar(character);
             return character;
         }
@@ -106,7 +102,7 @@ void saldomaNameInput(core::NameField& field) {
 }
 
 void setRowAttributes(int row, int firstColumn, int lastColumn, std::uint8_t attribute) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     // Screen coordinates here count from 0; the console counts from 1.
     if (screen.cellAt(1, row + 1).character == '*') return;
     for (int column = firstColumn; column <= lastColumn; ++column)
@@ -123,7 +119,7 @@ void nameInput(core::NameField& field) {
 }
 
 void drawBox(int x1, int y1, int x2, int y2, int frameColour, int backgroundColour) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     screen.textBackground(backgroundColour);
     const int width = x2 - x1 + 1;
     for (int row = y1; row <= y2; ++row) {
@@ -172,13 +168,13 @@ bool isYes(std::uint8_t key) {
 }
 
 void writeAt(int column, int row, std::string_view cp437) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     screen.gotoXY(column, row);
     screen.write(cp437);
 }
 
 void writeAt(int column, int row, int colour, std::string_view cp437) {
-    platform::machine().console().textColor(colour);
+    platform::screen().textColor(colour);
     writeAt(column, row, cp437);
 }
 

@@ -11,14 +11,10 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 platform::Graphics& graphics() {
-    return pc().graphics();
+    return machine().graphics();
 }
 
 // The drivers are linked in, so the library is given a path that names no directory.
@@ -30,7 +26,7 @@ constexpr std::size_t nameTableBytes = 350 * 30;
 constexpr std::size_t titleIndexBytes = 1000 * 51;
 
 void charge(std::size_t bytes) {
-    pc().heap().allocate(bytes, 1, 1);
+    machine().heap().allocate(bytes, 1, 1);
 }
 
 void registerOrExit(platform::LinkedItem item, std::string_view name) {
@@ -64,7 +60,7 @@ std::optional<int> wholeNumber(const std::string& line) {
 // Reads lines until one is not empty, as integer input passes over line ends.
 std::optional<int> readWholeNumber() {
     for (;;) {
-        std::string line = pc().readLine();
+        std::string line = machine().readLine();
         bool empty = true;
         for (char character : line) empty = empty && isBlank(character);
         if (!empty) return wholeNumber(line);
@@ -104,7 +100,7 @@ void graphicsErrorExit(std::string_view name) {
     std::string message(platform::Graphics::errorMessage(graphics().result()));
     screen().write(text(name) + ": " + text(message));
     screen().writeLine();
-    pc().endProgram(1);
+    machine().endProgram(1);
 }
 
 void registerGraphics() {
@@ -146,8 +142,8 @@ void detectGraphics() {
 
 DialogOutcome graphicsModeDialog() {
     writeWarning();
-    std::uint8_t key = pc().readKey();
-    if (key == 0) pc().readKey();
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
     if (!isYes(key)) return DialogOutcome::leaveToMainLoop;
     writeRecentSettingsAndAlternatives();
 

@@ -10,9 +10,7 @@
 namespace shell {
 namespace {
 
-platform::TextConsole& screen() {
-    return platform::machine().console();
-}
+using platform::screen;
 
 // Continues on the same row where the previous part ended.
 void writeOn(int colour, const std::string& cp437) {

@@ -32,12 +32,8 @@ constexpr std::array<Geometry, 4> geometry = {{
 
 constexpr int yellow = 14, lightGreen = 10, blinkingRed = 132;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 void blankMenuAreas() {
     screen().textColor(yellow);
@@ -151,9 +147,9 @@ void moveWithArrow(int index, std::uint8_t scanCode) {
 void choose(const Menu& menu, int cellRow) {
     mouseHide();
     clickSound();
-    pc().discardKeys();
+    machine().discardKeys();
     if (const MenuRow* row = rowAt(menu, cellRow + 1); row && row->command) row->command();
-    pc().printer().endJob();
+    machine().printer().endJob();
 }
 
 enum class Outcome { chosen, left };
@@ -161,7 +157,7 @@ enum class Outcome { chosen, left };
 Outcome trackMenu(const Menu& menu, int index) {
     int previousRow = -1;
     for (;;) {
-        if (pc().takeQuitRequest()) {
+        if (machine().takeQuitRequest()) {
             quitCommand();
             return Outcome::chosen;
         }
@@ -177,14 +173,15 @@ Outcome trackMenu(const Menu& menu, int index) {
         }
         if (index == fileMenuIndex && core::state().noTree) followPointerWithoutTree(menu, column);
         if (!staysOpen(index, column)) return Outcome::left;
-        if (pc().keyPressed()) {
-            core::state().lastKey = pc().readKey();
+        if (machine().keyPressed()) {
+            core::state().lastKey = machine().readKey();
             if (core::state().lastKey == 0) {
-                moveWithArrow(index, pc().readKey());
+                moveWithArrow(index, machine().readKey());
                 core::state().lastKey = '?';
             }
         }
-        if (leftReleased() || core::state().lastKey == 13 || core::state().lastKey == ' ') {
+        if (leftReleased() || core::state().lastKey == platform::keys::enter ||
+            core::state().lastKey == platform::keys::space) {
             choose(menu, pointerRow());
             return Outcome::chosen;
         }
@@ -197,7 +194,7 @@ void openMenu(const Menu& menu, int index) {
         if (core::isKantelvo() && !core::state().menuIntroShown) fileMenuIntro();
         if (core::state().noTree) mouseMoveTo(50, 30);
     }
-    pc().discardKeys();
+    machine().discardKeys();
     mouseShow();
     int row = pointerRow();
     if (isHighlightRow(row))
@@ -213,7 +210,7 @@ void runMenuBar(const MenuTables& menus) {
         writeAt(1, 1, yellow, "ks");
         int index = -1;
         while (index < 0) {
-            if (pc().takeQuitRequest()) {
+            if (machine().takeQuitRequest()) {
                 quitCommand();
                 return;
             }

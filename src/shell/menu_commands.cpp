@@ -15,12 +15,8 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 constexpr int brown = 6;
 
@@ -45,7 +41,7 @@ void newTreeMessages() {
                                "VOIT NYT LAITTAA tilejä tai vientejä SALDOMAN \"OKSIKSI\""));
     }
     screen().writeLine(say("press  ENTER", "PAINA ENTER"));
-    pc().readLine();
+    machine().readLine();
 }
 
 void newCommand() {
@@ -69,7 +65,7 @@ void waitAnimation() {
         std::string figure =
             position % 2 ? text("══╤╤╤╤╤╤╤o   wait.......") : text("╤╤╤╤╤╤╤══Ö   wait.......");
         writeAt(position, 25, brown, figure);
-        pc().pauseMs(130);
+        machine().pauseMs(130);
         writeAt(position - 1, 25, brown, std::string(12, ' '));
     }
 }
@@ -95,7 +91,7 @@ void saveCommand(bool underCurrentName) {
     }
     if (underCurrentName && core::state().currentFileName[0] == ' ') return;
     runHook(hooks().saveDialog);
-    if (underCurrentName) pc().pauseMs(1000);
+    if (underCurrentName) machine().pauseMs(1000);
     screen().clearScreen();
 }
 
@@ -132,17 +128,17 @@ Command whenPrinterReady(Command command) {
 
 Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded) {
     return [command, bytesNeeded] {
-        if (pc().heap().freeBytes() < bytesNeeded) {
+        if (machine().heap().freeBytes() < bytesNeeded) {
             writeAt(15, 15, screen().textAttribute() & 15, "NOT enough memory !");
-            pc().pauseMs(1500);
+            machine().pauseMs(1500);
             return;
         }
         if (!command) return;
-        platform::HeapMark mark = pc().heap().mark();
+        platform::HeapMark mark = machine().heap().mark();
         core::state().quietSearch = true;
         command();
         core::state().quietSearch = false;
-        pc().heap().release(mark);
+        machine().heap().release(mark);
         screen().clearScreen();
     };
 }
@@ -152,7 +148,7 @@ void runningFigure() {
     for (int i = 1; i <= 50; ++i) {
         writeAt(15 + i, 15, brown, " ");
         writeAt(16 + i, 15, brown, std::string(1, static_cast<char>(i % 2 ? 214 : 211)));
-        pc().pauseMs(50);
+        machine().pauseMs(50);
     }
     writeMark(66, 15);
 }
@@ -177,7 +173,7 @@ void helpCommand() {
 
 void vgaNotice() {
     writeAt(40, 15, 140, "    VGA ?   ");
-    pc().pauseMs(1000);
+    machine().pauseMs(1000);
 }
 
 }  // namespace shell

@@ -13,12 +13,8 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 void blankQuestionBox() {
     screen().textBackground(0);
@@ -34,11 +30,11 @@ bool passNotesQuestion() {
             say("Your editor text may have been changed. Want to look? ... Y/N ",
                 "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
     writeAt(1, 16, say("Esc = Back", "Esc = Paluu"));
-    std::uint8_t key = pc().readKey();
-    if (key == 0) pc().readKey();
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
     writeAt(1, 15, std::string(62, ' '));
     writeAt(1, 16, std::string(13, ' '));
-    if (key == 27) return false;
+    if (key == platform::keys::escape) return false;
     if (isYes(key)) {
         runHook(hooks().notesEditor);
         return false;
@@ -56,9 +52,9 @@ bool askToSaveChanges(SaveQuestion question) {
     writeAt(5, 16,
             quitting ? say(" Save?   Y/N  (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)")
                      : say(" Save?  Y/N   (return=Esc)", " Tallennetaanko?  K/E  (paluu=Esc)"));
-    std::uint8_t key = pc().readKey();
-    if (key == 0) pc().readKey();
-    if (key == 27) return false;
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
+    if (key == platform::keys::escape) return false;
     if (isYes(key)) runHook(hooks().saveDialog);
     warningSound();
     return true;
@@ -74,19 +70,19 @@ void quitCommand() {
 
 void closingSequence() {
     if (!passNotesQuestion()) return;
-    platform::Graphics& graphics = pc().graphics();
+    platform::Graphics& graphics = machine().graphics();
     if (!core::state().speedUp) {
         if (!core::state().treeChanged) graphics.setGraphicsMode(graphics.mode());
         closingEffect();
         if (!core::isKantelvo() && core::state().soundEffects) scaleTune();
-        pc().pauseMs(1200);
+        machine().pauseMs(1200);
         graphics.restoreTextMode();
     }
     screen().setCursorShape(5, 7);
     screen().textBackground(0);
     screen().textColor(7);
     screen().clearScreen();
-    pc().endProgram(0);
+    machine().endProgram(0);
 }
 
 }  // namespace shell

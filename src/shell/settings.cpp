@@ -135,7 +135,7 @@ bool writeSettingsRecord() {
 }
 
 void reportSettingsNotSaved() {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     screen.textBackground(0);
     screen.textColor(12);
     screen.gotoXY(1, 24);

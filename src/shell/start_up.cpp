@@ -19,12 +19,8 @@
 namespace shell {
 namespace {
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // Without a mouse driver the user may stop and load one, or go on with the keyboard.
 void askAboutMissingMouse() {
@@ -35,7 +31,7 @@ void askAboutMissingMouse() {
     screen().write(text("EXIT and load the driver (type \"mouse\" +ENTER)"));
     screen().gotoXY(3, 18);
     screen().write(text("Exit?  Y/N  "));
-    std::string answer = pc().readLine();
+    std::string answer = machine().readLine();
     if (!answer.empty() && isYes(static_cast<std::uint8_t>(answer[0]))) closingSequence();
 }
 
@@ -62,7 +58,7 @@ void startUp() {
         fanfare();
     }
     runHook(hooks().loadHelp);
-    core::state().treeHeapMark = pc().heap().mark();
+    core::state().treeHeapMark = machine().heap().mark();
     core::state().noTree = true;
     core::state().combining = false;
     core::state().nameFound = false;

@@ -10,7 +10,7 @@ namespace tree {
 
 template <typename Node>
 void combineFile() {
-    auto& screen = platform::machine().console();
+    auto& screen = platform::screen();
     screen.writeLine(shell::say("this function combines two tree files",
                                 "tämä toiminto liittää kaksi puuta,tiedostoa, toisiinsa"));
     screen.writeLine(

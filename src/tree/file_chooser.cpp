@@ -25,12 +25,8 @@ namespace {
 using core::state;
 using shell::say;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 // The list starts on screen row 4; a page holds the files up to row 22, so the empty line and
 // the prompt with its line end still fit without scrolling the list away from its rows.
@@ -101,7 +97,7 @@ struct ChooserResult {
 std::string typedName(std::uint8_t first) {
     screen().gotoXY(45, 10);
     screen().writeChar(first);
-    std::string rest = pc().readLine(29);
+    std::string rest = machine().readLine(29);
     return std::string(1, static_cast<char>(first)) + rest;
 }
 
@@ -115,17 +111,17 @@ ChooserResult waitForChoice(ChooserPage& page) {
             previousRow = row;
         }
         bool chosen = shell::leftReleased() || shell::rightReleased();
-        if (!chosen && pc().keyPressed()) {
-            std::uint8_t key = pc().readKey();
-            if (key == 27) return {Choice::cancel, {}};
-            if (key == 13 || key == ' ') chosen = true;
+        if (!chosen && machine().keyPressed()) {
+            std::uint8_t key = machine().readKey();
+            if (key == platform::keys::escape) return {Choice::cancel, {}};
+            if (key == platform::keys::enter || key == platform::keys::space) chosen = true;
             if (key >= 'A' && key <= 'z') {
                 std::string name = chooserName(typedName(key), core::isKantelvo());
                 if (name.empty() || name[0] == ' ') return {Choice::cancel, {}};
                 return {Choice::file, name};
             }
             if (key == 0) {
-                std::uint8_t scanCode = pc().readKey();
+                std::uint8_t scanCode = machine().readKey();
                 int x = shell::mouseX(), y = shell::mouseY();
                 if (scanCode == platform::scan::up) shell::mouseMoveTo(x, y - 8);
                 if (scanCode == platform::scan::down) shell::mouseMoveTo(x, y + 8);
@@ -173,8 +169,8 @@ void askAboutChangedNotes(const std::string& previousName) {
     screen().writeLine();
     screen().write(say("Your editor text may have been changed. Want to look... Y/N ?",
                        "Tekstitiedostoa ehkä muutettu...tahdotko katsoa... K/E"));
-    std::uint8_t key = pc().readKey();
-    if (key == 0) pc().readKey();
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
     if (shell::isYes(key)) {
         std::string blank = state().currentFileName;
         state().currentFileName = previousName;
@@ -195,7 +191,7 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
     LoadLimits limits;
     if (kantelvo) {
         limits.reserveBytes = loadReserve;
-        limits.freeBytes = [] { return pc().heap().freeBytes(); };
+        limits.freeBytes = [] { return machine().heap().freeBytes(); };
     }
     LoadResult<Node> result = readTreeFile<Node>(file, makeNode, limits);
     if (state().combining) {
@@ -212,17 +208,17 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
     state().currentFileName = nameBuffer(name);
     if (!kantelvo) core::treeLinks<Node>().bookmark = {};
     if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
-    pc().pauseMs(1000);
+    machine().pauseMs(1000);
 }
 
 void warnWhenTooBig() {
     if (!core::isKantelvo()) return;
     screen().clearScreen();
-    if (pc().heap().freeBytes() < tooBigWarningReserve) {
+    if (machine().heap().freeBytes() < tooBigWarningReserve) {
         screen().writeLine(
             shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
         screen().writeLine(shell::text("press ENTER"));
-        pc().readLine();
+        machine().readLine();
     }
     screen().textColor(14);
 }
@@ -241,7 +237,7 @@ void chooseAndLoad() {
         shell::mouseShow();
         shell::mouseMoveTo(30, core::isKantelvo() ? 30 : 100);
         state().currentFileName = std::string(30, ' ');
-        pc().discardKeys();
+        machine().discardKeys();
         state().lastKey = '?';
         ChooserResult result = waitForChoice(page);
         if (result.choice == Choice::redraw) continue;
@@ -254,7 +250,7 @@ void chooseAndLoad() {
         if (!file) {
             screen().gotoXY(45, 12);
             screen().write(say("no such file ! ", "ei löydy!"));
-            pc().pauseMs(1000);
+            machine().pauseMs(1000);
             continue;
         }
         load<Node>(file, result.name, kept);

@@ -20,12 +20,8 @@ namespace {
 using core::state;
 using shell::say;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
-platform::TextConsole& screen() {
-    return pc().console();
-}
+using platform::machine;
+using platform::screen;
 
 std::string programExtension() {
     return core::isKantelvo() ? ".SMP" : ".mkp";
@@ -37,7 +33,7 @@ std::string askForName() {
     screen().gotoXY(3, 13);
     screen().write(say("type the filename or press ENTER to exit: ",
                        "MILLÄ TIEDOSTONIMELLÄ TALLENNETAAN? paina ENTER,jos et tallenna: "));
-    std::string typed = pc().readLine(30);
+    std::string typed = machine().readLine(30);
     if (typed.empty() || typed[0] == ' ') {
         if (core::isKantelvo()) shell::emptyNameBeep();
         return {};
@@ -51,7 +47,7 @@ void listProgress(const Node& node) {
     std::string parentName =
         node.parent ? core::nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
     screen().writeLine(core::nameFieldText(nodeName(node)) + " : " + parentName);
-    pc().pauseMs(50);
+    machine().pauseMs(50);
 }
 
 template <typename Node>
@@ -70,7 +66,7 @@ void reportFailure(std::string_view what) {
     screen().gotoXY(5, 17);
     screen().write(std::string(what));
     shell::warningSound();
-    pc().pauseMs(2500);
+    machine().pauseMs(2500);
 }
 
 // Copies the notes of the previous name to the notes file of the new name.
@@ -88,7 +84,7 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     }
     std::fclose(file);
     screen().write("+ " + to);
-    pc().pauseMs(1000);
+    machine().pauseMs(1000);
     int last = text.lastTextLine(79);
     int count =
         core::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
@@ -104,7 +100,7 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
 template <typename Node>
 void saveDialog() {
     bool kantelvo = core::isKantelvo();
-    pc().discardKeys();
+    machine().discardKeys();
     // The questions of OPEN and QUIT may offer a save after NEW has left no tree.
     if (!core::treeLinks<Node>().treeRoot) return;
     if (!kantelvo && state().currentFileName[0] != ' ')
@@ -133,7 +129,7 @@ void saveDialog() {
     screen().gotoXY(5, 15);
     screen().write(say("saved ", "TALLENSIN ") + std::to_string(result.nodesWritten) +
                    say(" records", " tietuetta"));
-    pc().pauseMs(1000);
+    machine().pauseMs(1000);
     state().treeChanged = false;
     if (nameBuffer(target) != nameBuffer(previousName) && previousName[0] != ' ')
         copyNotes(previousName, target);

@@ -22,9 +22,7 @@ namespace {
 using testing::AccountTreeBuilder;
 using tree::AccountNode;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
 core::TreeLinks<AccountNode>& links() {
     return core::state().accounts;
 }
@@ -50,7 +48,7 @@ struct FormRun {
 class AccountForm : public ::testing::Test {
   protected:
     void SetUp() override {
-        pc().reset();
+        machine().reset();
         core::resetState(core::Program::saldoma);
         shell::mouseInit();
         home = nodes.income(nullptr, "HOME");
@@ -62,7 +60,7 @@ class AccountForm : public ::testing::Test {
         links().treeRoot = home;
         links().currentNode = bread;
     }
-    void TearDown() override { pc().setFrontEnd(nullptr); }
+    void TearDown() override { machine().setFrontEnd(nullptr); }
 
     // Plays the script into the form, as a person at the keyboard and the mouse.
     FormRun runForm(const std::string& scriptText) {
@@ -71,7 +69,7 @@ class AccountForm : public ::testing::Test {
         std::ostringstream errors;
         platform::HeadlessFrontEnd frontEnd(parsed.script ? *parsed.script : platform::Script{},
                                             errors);
-        pc().setFrontEnd(&frontEnd);
+        machine().setFrontEnd(&frontEnd);
         FormRun run;
         try {
             accountForm();
@@ -79,8 +77,8 @@ class AccountForm : public ::testing::Test {
         } catch (const platform::RunEnded& ended) {
             run.status = ended.exitStatus;
         }
-        run.status = frontEnd.finish(pc(), run.status);
-        pc().setFrontEnd(nullptr);
+        run.status = frontEnd.finish(machine(), run.status);
+        machine().setFrontEnd(nullptr);
         run.errors = errors.str();
         return run;
     }
@@ -93,7 +91,7 @@ class AccountForm : public ::testing::Test {
     }
 
     bool played(int frequencyHz, std::uint64_t lengthMs) {
-        auto tones = pc().speaker().tones(pc().clock().nowMs());
+        auto tones = machine().speaker().tones(machine().clock().nowMs());
         return std::any_of(tones.begin(), tones.end(), [&](const platform::Tone& tone) {
             return tone.frequencyHz == frequencyHz && tone.lengthMs == lengthMs;
         });
@@ -147,8 +145,8 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
         core::state().language = test.language;
         expectEnded(runForm(test.script));
     }
-    EXPECT_EQ(pc().console().cursorStartLine(), 5);
-    EXPECT_EQ(pc().console().cursorEndLine(), 7);
+    EXPECT_EQ(machine().console().cursorStartLine(), 5);
+    EXPECT_EQ(machine().console().cursorEndLine(), 7);
 }
 
 TEST_F(AccountForm, KeysMoveBetweenTheFieldsAndTheHintsFollow) {
@@ -331,8 +329,8 @@ TEST_F(AccountForm, EndsByKeyOrClickAndGoesBackToTheGraphicsOfTheView) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.ending);
         int driver = platform::driver::vga, mode = 2;
-        pc().graphics().init(driver, mode, " ");
-        pc().graphics().restoreTextMode();
+        machine().graphics().init(driver, mode, " ");
+        machine().graphics().restoreTextMode();
         core::state().treeChanged = false;
         bread->sum = testing::real48(5.50);
 
@@ -340,16 +338,16 @@ TEST_F(AccountForm, EndsByKeyOrClickAndGoesBackToTheGraphicsOfTheView) {
 
         EXPECT_EQ(formatSum(bread->sum), test.accepted ? "      9.00" : "      5.50");
         EXPECT_EQ(core::state().treeChanged, test.accepted);
-        EXPECT_EQ(pc().video().display(), platform::DisplayKind::graphics);
-        EXPECT_EQ(pc().graphics().mode(), 2);
-        EXPECT_EQ(pc().console().textAttribute(), 15) << "white on black";
+        EXPECT_EQ(machine().video().display(), platform::DisplayKind::graphics);
+        EXPECT_EQ(machine().graphics().mode(), 2);
+        EXPECT_EQ(machine().console().textAttribute(), 15) << "white on black";
     }
 }
 
 TEST_F(AccountForm, StaysInTextModeWithoutTheGraphicsLibrary) {
     expectEnded(runForm("key Esc\n"));
-    EXPECT_EQ(pc().video().display(), platform::DisplayKind::text);
-    EXPECT_EQ(pc().console().rowText(2), std::string(80, ' '));
+    EXPECT_EQ(machine().video().display(), platform::DisplayKind::text);
+    EXPECT_EQ(machine().console().rowText(2), std::string(80, ' '));
 }
 
 TEST_F(AccountForm, ASumTypedForAnAccountIsReplacedByItsChildrensTotal) {
@@ -381,7 +379,7 @@ TEST_F(AddingAccountForm, ANodeAcceptedUntypedIsAnIncomeAccountDatedTodayAtTheHe
     expectEnded(runForm("key F9\n"));
     AccountNode* added = links().currentNode;
     ASSERT_NE(added, bread);
-    platform::CalendarDate today = pc().clock().today();
+    platform::CalendarDate today = machine().clock().today();
     EXPECT_EQ(added->date.text(), std::to_string(today.day) + "." + std::to_string(today.month));
     EXPECT_EQ(added->receiptNumber, tree::incomeAccountMark);
     EXPECT_TRUE(core::isBlankName(added->title));
@@ -419,7 +417,7 @@ TEST_F(AddingAccountForm, LeavingChangesNeitherTheListNorTheCurrentNode) {
 }
 
 TEST_F(AddingAccountForm, AFullHeapRefusesTheNewNode) {
-    pc().heap().setCapacity(0);
+    machine().heap().setCapacity(0);
     expectEnded(runForm("expect-text 15 15 \"NOT enough memory !\"\n"));
     EXPECT_EQ(food->firstChild, bread);
     EXPECT_EQ(links().currentNode, bread);

@@ -17,15 +17,15 @@ namespace {
 using testing::AccountTreeBuilder;
 using tree::AccountNode;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
 
 class AccountSums : public ::testing::Test {
   protected:
-    void SetUp() override { pc().reset(); }
+    void SetUp() override { machine().reset(); }
 
-    std::vector<platform::Tone> tones() { return pc().speaker().tones(pc().clock().nowMs()); }
+    std::vector<platform::Tone> tones() {
+        return machine().speaker().tones(machine().clock().nowMs());
+    }
 
     AccountTreeBuilder nodes;
 };

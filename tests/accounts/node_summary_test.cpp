@@ -20,12 +20,10 @@ namespace {
 using testing::AccountTreeBuilder;
 using tree::AccountNode;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
 
 std::string rowText(int row) {
-    return pc().console().rowText(row);
+    return machine().console().rowText(row);
 }
 
 // The row as shown, without the blanks after its text.
@@ -36,13 +34,13 @@ std::string shownRow(int row) {
 }
 
 int foregroundAt(int column, int row) {
-    return pc().console().cellAt(column, row).attribute & 15;
+    return machine().console().cellAt(column, row).attribute & 15;
 }
 
 class NodeSummary : public ::testing::Test {
   protected:
     void SetUp() override {
-        pc().reset();
+        machine().reset();
         core::resetState(core::Program::saldoma);
         printerFile = std::filesystem::temp_directory_path() /
                       ("node-summary-printer-" + std::to_string(::getpid()) + ".txt");
@@ -86,8 +84,8 @@ TEST_F(NodeSummary, ShowsKindDateTitleAndSumFromTheSecondRow) {
         core::state().language = test.language;
         AccountNode* node = receipt();
         node->receiptNumber = test.receiptNumber;
-        pc().console().gotoXY(1, 1);
-        pc().console().write("left over");
+        machine().console().gotoXY(1, 1);
+        machine().console().write("left over");
 
         showNode(*node);
 
@@ -96,8 +94,8 @@ TEST_F(NodeSummary, ShowsKindDateTitleAndSumFromTheSecondRow) {
         EXPECT_EQ(shownRow(3), shell::text(test.date));
         EXPECT_EQ(shownRow(4), "MILK                           ,           two litres");
         EXPECT_EQ(shownRow(5), shell::text(test.sum));
-        EXPECT_EQ(pc().console().whereY(), 6);
-        EXPECT_EQ(pc().console().whereX(), 1);
+        EXPECT_EQ(machine().console().whereY(), 6);
+        EXPECT_EQ(machine().console().whereX(), 1);
     }
 }
 
@@ -112,7 +110,7 @@ TEST_F(NodeSummary, LabelsAreWhiteOrGreyAndValuesLightRed) {
 }
 
 TEST_F(NodeSummary, ThePrinterCopyPutsTheTitleBeforeTheDate) {
-    pc().printer().setSink(printerFile.string());
+    machine().printer().setSink(printerFile.string());
     core::state().language = core::languageEnglish;
     showNode(*receipt());
     EXPECT_EQ(printed(), "") << "nothing is printed without printCopy";
@@ -157,7 +155,7 @@ TEST_F(TitleSearch, FindsTheFirstNodeInPreorderAndShowsIt) {
 
 TEST_F(TitleSearch, AQuietSearchShowsNothing) {
     core::state().quietSearch = true;
-    pc().console().write("screen before");
+    machine().console().write("screen before");
     findByTitle(core::toNameField("P"), root);
     EXPECT_TRUE(core::state().nameFound);
     EXPECT_EQ(core::state().accounts.currentNode, root->firstChild);

@@ -16,9 +16,7 @@ namespace {
 using testing::AccountTreeBuilder;
 using tree::AccountNode;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
 
 std::string entry(const std::string& title, int receiptNumber) {
     return core::nameFieldText(core::toNameField(title)) + " , " + std::to_string(receiptNumber);
@@ -29,7 +27,7 @@ const std::string blankEntry(30, ' ');
 class TitleIndex : public ::testing::Test {
   protected:
     void SetUp() override {
-        pc().reset();
+        machine().reset();
         core::resetState(core::Program::saldoma);
     }
     void TearDown() override {
@@ -107,8 +105,8 @@ class TitleSuggestions : public TitleIndex {
     void SetUp() override {
         TitleIndex::SetUp();
         int driver = platform::driver::vga, mode = 2;  // 640 x 480
-        pc().graphics().init(driver, mode, " ");
-        ASSERT_EQ(pc().graphics().result(), platform::graphicsError::ok);
+        machine().graphics().init(driver, mode, " ");
+        ASSERT_EQ(machine().graphics().result(), platform::graphicsError::ok);
         AccountNode* root = nodes.income(nullptr, "BASE");
         nodes.add(root, "BB", 1);
         nodes.add(root, "C", 2);
@@ -119,7 +117,7 @@ class TitleSuggestions : public TitleIndex {
 
     // The first x with a lit pixel in the eight rows of text drawn at y; -1 when there is none.
     static int firstLitX(int y) {
-        const platform::Framebuffer& frame = pc().video().frame();
+        const platform::Framebuffer& frame = machine().video().frame();
         for (int x = 0; x < frame.width; ++x)
             for (int row = y; row < y + 8; ++row)
                 if (frame.at(x, row) != 0) return x;
@@ -142,8 +140,8 @@ TEST_F(TitleSuggestions, ListTheEntriesThatBeginLikeTheTypedTitle) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typed);
-        pc().graphics().clearDevice();
-        const std::uint64_t before = pc().clock().nowMs();
+        machine().graphics().clearDevice();
+        const std::uint64_t before = machine().clock().nowMs();
 
         suggestTitles(core::toNameField(test.typed));
 
@@ -153,16 +151,16 @@ TEST_F(TitleSuggestions, ListTheEntriesThatBeginLikeTheTypedTitle) {
         EXPECT_EQ(firstLitX(lineY(test.listed + 1)), -1);
         // " TYPE THE NAME RIGHT ! " two lines below the last, at x = 15; its blank comes first.
         EXPECT_EQ(firstLitX(lineY(test.listed + 2)), 15 + 8 + 1);
-        EXPECT_GE(pc().clock().nowMs() - before, 500u);
+        EXPECT_GE(machine().clock().nowMs() - before, 500u);
     }
 }
 
 TEST_F(TitleSuggestions, AnEmptyTitleDrawsNothing) {
-    pc().graphics().clearDevice();
-    const std::uint64_t before = pc().clock().nowMs();
+    machine().graphics().clearDevice();
+    const std::uint64_t before = machine().clock().nowMs();
     suggestTitles(core::blankNameField());
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(firstLitX(lineY(k)), -1);
-    EXPECT_EQ(pc().clock().nowMs(), before);
+    EXPECT_EQ(machine().clock().nowMs(), before);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class PersonFormTest : public ::testing::Test {
     }
 
     std::string screenText(int column, int row, int width) {
-        return platform::machine().console().rowText(row).substr(column - 1, width);
+        return platform::screen().rowText(row).substr(column - 1, width);
     }
 
     InputScript script;

@@ -24,9 +24,8 @@ using testsupport::numberedLines;
 using testsupport::ScratchDirectory;
 using testsupport::writeFile;
 
-platform::Machine& pc() {
-    return platform::machine();
-}
+using platform::machine;
+using platform::screen;
 
 constexpr std::uint8_t yellow = 14, white = 15;
 constexpr std::string_view moreLine = "********* press ENTER or mouse button for MORE********";
@@ -40,33 +39,33 @@ constexpr int yOfRow(int row) {
 
 ::testing::AssertionResult showsAt(int column, int row, std::string_view utf8) {
     std::string wanted = shell::text(utf8);
-    std::string shown = pc().console().rowText(row);
+    std::string shown = screen().rowText(row);
     if (shown.compare(column - 1, wanted.size(), wanted) == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "row " << row << " is \"" << shown << "\"";
 }
 
 ::testing::AssertionResult blankRow(int row) {
-    std::string shown = pc().console().rowText(row);
+    std::string shown = screen().rowText(row);
     if (shown.find_first_not_of(' ') == std::string::npos) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "row " << row << " is \"" << shown << "\"";
 }
 
 std::uint8_t foregroundAt(int column, int row) {
-    return pc().console().cellAt(column, row).attribute & 0x0F;
+    return screen().cellAt(column, row).attribute & 0x0F;
 }
 
 class HelpViewer : public ::testing::Test {
   protected:
     void SetUp() override {
-        pc().reset();
-        pc().setFrontEnd(&script);
+        machine().reset();
+        machine().setFrontEnd(&script);
         core::resetState(Program::kantelvo);
         shell::mouseInit();
         setInstalledDataDirectory((directory.path() / "not-installed").string());
         helpLines() = HelpText{};
     }
     void TearDown() override {
-        pc().setFrontEnd(nullptr);
+        machine().setFrontEnd(nullptr);
         setInstalledDataDirectory({});
     }
 
@@ -105,7 +104,7 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
         core::resetState(test.program);
         core::state().language = test.language;
         core::state().helpAvailable = true;
-        pc().console().clearScreen();
+        screen().clearScreen();
         script
             .look([&] {
                 EXPECT_TRUE(showsAt(10, 10, test.note));
@@ -118,9 +117,9 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
         EXPECT_FALSE(core::state().helpAvailable);
         EXPECT_TRUE(blankRow(10));
         EXPECT_TRUE(blankRow(11));
-        EXPECT_EQ(pc().console().textAttribute() & 0x0F, yellow);
-        EXPECT_EQ(pc().console().whereX(), 1);
-        EXPECT_EQ(pc().console().whereY(), 12);
+        EXPECT_EQ(screen().textAttribute() & 0x0F, yellow);
+        EXPECT_EQ(screen().whereX(), 1);
+        EXPECT_EQ(screen().whereY(), 12);
     }
 }
 
@@ -276,11 +275,11 @@ TEST_F(HelpViewer, PageTwoWaitsAtLeast400MsAndEscOnPageOneOnlyTurnsThePage) {
     loadEnglishHelp();
     std::uint64_t turnedAt = 0;
     script.key('Y')
-        .look([&] { turnedAt = pc().clock().nowMs(); })
+        .look([&] { turnedAt = machine().clock().nowMs(); })
         .key(escape)
         .look([&] {
             EXPECT_TRUE(showsAt(1, 25, exitLine));
-            EXPECT_GE(pc().clock().nowMs() - turnedAt, 400u);
+            EXPECT_GE(machine().clock().nowMs() - turnedAt, 400u);
         })
         .key(escape);
     runHelpScreen();
@@ -290,9 +289,9 @@ TEST_F(HelpViewer, KeysTypedAheadOnPageOneAreThrownAway) {
     loadEnglishHelp();
     script.key('Y').look([] {
         // Three keys at once: the first turns the page, the rest must not reach page 2.
-        pc().keyboard().push({13, platform::scan::enter});
-        pc().keyboard().push({27, platform::scan::escape});
-        pc().keyboard().push({13, platform::scan::enter});
+        machine().keyboard().push({13, platform::scan::enter});
+        machine().keyboard().push({27, platform::scan::escape});
+        machine().keyboard().push({13, platform::scan::enter});
     });
     script.look([] { EXPECT_TRUE(showsAt(1, 25, exitLine)); }).key(escape);
     runHelpScreen();
@@ -379,9 +378,7 @@ TEST_F(HelpViewer, HighlightFollowsThePointerRowOverColumns0To50) {
     loadEnglishHelp();
     constexpr std::uint8_t highlighted = 0x41;  // blue on red
     constexpr std::uint8_t restored = 0x0B;     // light cyan on black
-    auto attributeAt = [](int column, int row) {
-        return pc().console().cellAt(column, row).attribute;
-    };
+    auto attributeAt = [](int column, int row) { return screen().cellAt(column, row).attribute; };
     script
         .look([&] {
             EXPECT_EQ(attributeAt(1, 7), highlighted);
@@ -402,12 +399,12 @@ TEST_F(HelpViewer, LeavingPlaysTheFanfareOnlyWithSoundEffects) {
     loadEnglishHelp();
     for (bool soundEffects : {true, false}) {
         SCOPED_TRACE(soundEffects);
-        pc().reset();
+        machine().reset();
         shell::mouseInit();
         core::state().soundEffects = soundEffects;
         script.key('Y').key(enter).key(escape);
         runHelpScreen();
-        EXPECT_EQ(pc().speaker().tones(pc().clock().nowMs()).empty(), !soundEffects);
+        EXPECT_EQ(machine().speaker().tones(machine().clock().nowMs()).empty(), !soundEffects);
     }
 }
 

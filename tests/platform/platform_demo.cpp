@@ -159,7 +159,7 @@ void demo() {
         pc.consumeHeadKey();
         state.lastKey = describeKey(*key);
         writeRow(pc, keyRow, state.lastKey);
-        if (key->character == 27) return;
+        if (key->character == platform::keys::escape) return;
         if (key->character >= 32 && state.typed.size() < 60) {
             state.typed += static_cast<char>(key->character);
             writeRow(pc, typedRow, "Typed: ", white);

@@ -45,7 +45,7 @@ class ScriptPlayerTest : public ::testing::Test {
 
     // Reads keys until Esc, as a program's main loop does.
     static void readUntilEscape(Machine& machine) {
-        while (machine.readKey() != 27) {
+        while (machine.readKey() != platform::keys::escape) {
         }
     }
 
@@ -71,7 +71,7 @@ TEST_F(ScriptPlayerTest, AKeyComesOnlyAfterThePreviousOneWasTakenAndTheProgramSe
             std::uint8_t key = machine.readKey();
             read += static_cast<char>(key);
             pollsSinceRead = 0;
-            if (key == 27) return;
+            if (key == platform::keys::escape) return;
         }
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;

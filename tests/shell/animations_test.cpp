@@ -46,8 +46,8 @@ class Animations : public ::testing::Test {
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
     void fillRow(int row) {
-        platform::machine().console().gotoXY(1, row);
-        platform::machine().console().write(std::string(20, '#'));
+        platform::screen().gotoXY(1, row);
+        platform::screen().write(std::string(20, '#'));
     }
     static std::uint8_t characterAt(const std::string& row, int column) {
         return static_cast<std::uint8_t>(row[column - 1]);
@@ -70,7 +70,7 @@ TEST_F(Animations, LeftRunnerRunsToColumnOneAndLeavesTheRowBlank) {
     fillRow(15);
     shell::leftRunner(15);
 
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     EXPECT_EQ(screen.rowText(15).substr(0, 16), std::string(15, ' ') + "#");
     EXPECT_EQ(screen.whereX(), 2);
     EXPECT_EQ(screen.whereY(), 15);
@@ -121,12 +121,12 @@ TEST_F(Animations, WalkingFigureStepsRightAndUnderTheFileMenuDragsABlank) {
             EXPECT_EQ(characterAt(row, 2 + step), ' ') << "step " << step;
             EXPECT_EQ(characterAt(row, 3 + step), step % 2 == 1 ? 214 : 211) << "step " << step;
         }
-        const std::string row = platform::machine().console().rowText(14);
+        const std::string row = platform::screen().rowText(14);
         EXPECT_EQ(row.substr(0, 6), "##    ");
         EXPECT_EQ(characterAt(row, 7), 211);
         EXPECT_EQ(characterAt(row, 8), blankAfterFigure ? ' ' : '#');
         EXPECT_EQ(characterAt(row, 9), '#');
-        EXPECT_EQ(platform::machine().console().cellAt(7, 14).attribute, 6);
+        EXPECT_EQ(platform::screen().cellAt(7, 14).attribute, 6);
     }
 }
 

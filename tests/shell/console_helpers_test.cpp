@@ -108,13 +108,13 @@ TEST_F(ConsoleHelpers, NameIsStoredInCapitalsPaddedToThirtyInBothPrograms) {
 }
 
 TEST_F(ConsoleHelpers, KantelvoEchoesTheNameAsTypedAndEndsWithTheBufferEmpty) {
-    platform::machine().console().gotoXY(10, 5);
+    platform::screen().gotoXY(10, 5);
     core::state().lastKey = 'x';
     typeLine("  liisa");
     core::NameField field = core::blankNameField();
     shell::nameInput(field);
-    EXPECT_EQ(platform::machine().console().rowText(5).substr(9, 6), "liisa ");
-    EXPECT_EQ(platform::machine().console().whereY(), 6);
+    EXPECT_EQ(platform::screen().rowText(5).substr(9, 6), "liisa ");
+    EXPECT_EQ(platform::screen().whereY(), 6);
     EXPECT_EQ(core::state().lastKey, '?');
     EXPECT_TRUE(platform::machine().keyboard().empty());
 }
@@ -185,7 +185,7 @@ struct BoxCell {
 };
 
 TEST_F(ConsoleHelpers, DrawBoxFillsAndFramesWithTheConsoleColours) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     for (int row = 3; row <= 8; ++row) {
         screen.gotoXY(1, row);
         screen.write(std::string(12, '#'));
@@ -215,7 +215,7 @@ TEST_F(ConsoleHelpers, DrawBoxFillsAndFramesWithTheConsoleColours) {
 }
 
 TEST_F(ConsoleHelpers, RowHighlightChangesOnlyAttributesAndSparesHeadings) {
-    platform::TextConsole& screen = platform::machine().console();
+    platform::TextConsole& screen = platform::screen();
     struct RowCase {
         const char* text;
         bool changes;
@@ -252,7 +252,7 @@ TEST_F(ConsoleHelpers, PrinterWithoutSinkIsReportedForOneAndAHalfSeconds) {
         const std::string message = language == core::languageEnglish
                                         ? "the printer is not on ??"
                                         : "kirjoitin ei ole kunnossa ??";
-        EXPECT_EQ(platform::machine().console().rowText(15).substr(29, message.size()), message);
+        EXPECT_EQ(platform::screen().rowText(15).substr(29, message.size()), message);
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(ConsoleHelpers, PrinterThatAcceptsTheLineIsReadyAtOnce) {
     std::stringstream contents;
     contents << printed.rdbuf();
     EXPECT_EQ(contents.str(), "\n");
-    EXPECT_EQ(platform::machine().console().rowText(15), std::string(80, ' '));
+    EXPECT_EQ(platform::screen().rowText(15), std::string(80, ' '));
     std::remove(path.c_str());
 }
 

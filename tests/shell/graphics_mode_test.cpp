@@ -171,7 +171,7 @@ TEST_F(GraphicsMode, DialogTextsFollowTheProgramAndTheLanguage) {
 
         graphicsModeDialog();
 
-        const auto& screen = platform::machine().console();
+        const auto& screen = platform::screen();
         EXPECT_EQ(textAt(screen, 3, 14, test.recent.size()), test.recent);
         EXPECT_EQ(textAt(screen, 2, 19, test.prompt.size()), test.prompt);
         EXPECT_EQ(textAt(screen, 2, 21, test.done.size()), test.done);

@@ -62,7 +62,7 @@ class InputScript : public platform::FrontEnd {
   private:
     static std::uint8_t scanCodeOf(char character) {
         if (character == '\r') return platform::scan::enter;
-        if (character == 27) return platform::scan::escape;
+        if (character == platform::keys::escape) return platform::scan::escape;
         return 0;
     }
     InputScript& push(platform::Key key) {

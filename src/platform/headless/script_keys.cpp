@@ -57,14 +57,14 @@ std::optional<Key> namedKey(std::string_view name) {
 
 Key keyOfCharacter(std::uint8_t character) {
     switch (character) {
-        case 13:
-            return {13, scan::enter};
-        case 27:
-            return {27, scan::escape};
-        case 8:
-            return {8, scan::backspace};
-        case 9:
-            return {9, scan::tab};
+        case keys::enter:
+            return {keys::enter, scan::enter};
+        case keys::escape:
+            return {keys::escape, scan::escape};
+        case keys::backspace:
+            return {keys::backspace, scan::backspace};
+        case keys::tab:
+            return {keys::tab, scan::tab};
         default:
             break;
     }
