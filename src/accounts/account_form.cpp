@@ -16,6 +16,7 @@
 #include "shell/sounds.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
+#include "tree/tree_links.h"
 
 namespace accounts {
 namespace {
@@ -76,15 +77,6 @@ void store(const FormValues& values, tree::AccountNode& node) {
 }
 
 // New nodes head the list, so a child list runs from the newest entry to the oldest.
-void linkAsFirstChild(tree::AccountNode& parent, tree::AccountNode& child) {
-    child.nextSibling = parent.firstChild;
-    if (parent.firstChild) parent.firstChild->prevSibling = &child;
-    child.parent = &parent;
-    child.prevSibling = nullptr;
-    child.firstChild = nullptr;
-    parent.firstChild = &child;
-}
-
 class AccountForm {
   public:
     explicit AccountForm(const tree::AccountNode& node) : values_(valuesOf(node)) {}
@@ -246,7 +238,8 @@ void accept(const FormValues& values, tree::AccountNode& node) {
     store(values, node);
     if (state.addingChild) {
         shell::beep(acceptToneHz, acceptToneMs);
-        if (state.accounts.chosenParent) linkAsFirstChild(*state.accounts.chosenParent, node);
+        node.firstChild = nullptr;  // a new entry or account has nothing below it yet
+        if (state.accounts.chosenParent) tree::linkAsFirstChild(*state.accounts.chosenParent, node);
         state.addingChild = false;
     }
     updateSums(&node);
@@ -254,6 +247,7 @@ void accept(const FormValues& values, tree::AccountNode& node) {
 }
 
 void leave() {
+    core::state().addingChild = false;
     screen().textColor(white);
     screen().textBackground(black);
     screen().clearScreen();

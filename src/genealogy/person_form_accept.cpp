@@ -4,6 +4,7 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/sounds.h"
+#include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 
 namespace genealogy {
@@ -52,7 +53,8 @@ bool linkNewChild(tree::PersonNode& child, bool fromTextPage) {
                                      "emoa ei löydy puusta! paina ENTER        "));
         return false;
     }
-    linkAsFirstChild(*state.persons.chosenParent, child);
+    child.firstChild = nullptr;  // a new person has no children yet, whatever the record held
+    tree::linkAsFirstChild(*state.persons.chosenParent, child);
     return true;
 }
 
@@ -72,21 +74,6 @@ tree::PersonNode* findParentByName(tree::PersonNode* start, const core::NameFiel
     return tree::findPreorder(start, [&](const tree::PersonNode& person) {
         return !core::isBlankName(person.name) && person.name == name;
     });
-}
-
-void linkAsFirstChild(tree::PersonNode& parent, tree::PersonNode& child) {
-    // The old head is kept whenever it is another node. (Telling them apart by name would
-    // drop the whole list when a namesake is already the first child.)
-    if (parent.firstChild && parent.firstChild != &child) {
-        child.nextSibling = parent.firstChild;
-        parent.firstChild->prevSibling = &child;
-    } else if (!parent.firstChild) {
-        child.nextSibling = nullptr;
-    }
-    child.parent = &parent;
-    child.prevSibling = nullptr;
-    child.firstChild = nullptr;
-    parent.firstChild = &child;
 }
 
 bool acceptPersonForm(const PersonFormCopy& copy, FormMode mode, bool fromTextPage) {

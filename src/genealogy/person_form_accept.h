@@ -1,6 +1,6 @@
 #pragma once
 // What accepting the person form does to the tree: the duplicate test and the parent lookup
-// of a new child, and linking it at the head of its parent's child list.
+// of a new child before it is linked at the head of its parent's child list.
 #include "genealogy/person_form_fields.h"
 #include "tree/nodes.h"
 
@@ -13,11 +13,6 @@ bool findDuplicateName(tree::PersonNode* start, const core::NameField& name);
 // The first person in preorder whose name is exactly `name` and does not begin with a blank,
 // or nullptr; a blank name therefore finds nobody.
 tree::PersonNode* findParentByName(tree::PersonNode* start, const core::NameField& name);
-
-// Puts `child` at the head of the parent's child list, before the children there; the child
-// ends with no children of its own.
-// Pre: `child` is a new node, in no child list (or already the head of this one).
-void linkAsFirstChild(tree::PersonNode& parent, tree::PersonNode& child);
 
 // Writes the copy into currentNode and, for a new child, refuses a duplicate name or an
 // unknown parent (with the message at rows 8 or 9, after Enter) or links the child. On success

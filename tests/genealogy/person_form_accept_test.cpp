@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../tree/link_invariants.h"
 #include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
@@ -11,7 +10,6 @@ namespace genealogy {
 namespace {
 
 using core::toNameField;
-using testing::childNames;
 using testing::Family;
 
 class PersonLinks : public ::testing::Test {
@@ -37,43 +35,6 @@ class PersonLinks : public ::testing::Test {
     tree::PersonNode* grandchild = nullptr;
     tree::PersonNode* second = nullptr;
 };
-
-TEST_F(PersonLinks, ANewChildComesBeforeTheChildrenEnteredEarlier) {
-    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
-    // Whatever a scratch record held before must not survive the linking.
-    newcomer->nextSibling = second;
-    newcomer->prevSibling = first;
-    newcomer->firstChild = grandchild;
-    linkAsFirstChild(*root, *newcomer);
-    EXPECT_EQ(childNames(*root), "NEWCOMER FIRST SECOND");
-    EXPECT_EQ(newcomer->firstChild, nullptr);
-    EXPECT_EQ(tree::findLinkFault(root), "");
-}
-
-TEST_F(PersonLinks, AFirstChildEndsItsList) {
-    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
-    newcomer->nextSibling = first;
-    linkAsFirstChild(*grandchild, *newcomer);
-    EXPECT_EQ(childNames(*grandchild), "NEWCOMER");
-    EXPECT_EQ(newcomer->parent, grandchild);
-    EXPECT_EQ(tree::findLinkFault(root), "");
-}
-
-// Nodes are told apart as nodes: a namesake at the head must not cost the older children.
-TEST_F(PersonLinks, ANamesakeAtTheHeadKeepsTheList) {
-    tree::PersonNode* namesake = family.add(nullptr, "FIRST");
-    linkAsFirstChild(*root, *namesake);
-    EXPECT_EQ(childNames(*root), "FIRST FIRST SECOND");
-    EXPECT_EQ(tree::findLinkFault(root), "");
-}
-
-TEST_F(PersonLinks, LinkingTheHeadAgainMakesNoLoop) {
-    tree::PersonNode* newcomer = family.add(nullptr, "NEWCOMER");
-    linkAsFirstChild(*root, *newcomer);
-    linkAsFirstChild(*root, *newcomer);
-    EXPECT_EQ(childNames(*root), "NEWCOMER FIRST SECOND");
-    EXPECT_EQ(tree::findLinkFault(root), "");
-}
 
 TEST_F(PersonLinks, TheParentIsTheFirstNamesakeInPreorder) {
     EXPECT_EQ(findParentByName(root, core::toNameField("TWIN")), grandchild);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "link_invariants.h"
+#include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 #include "tree_file_input_check.h"
 #include "tree_file_support.h"
@@ -398,13 +399,6 @@ class FailedSave : public ::testing::Test {
             node.name = core::toNameField("PERSON " + std::to_string(&node - people));
             if (&node != people) linkAsFirstChild(people[0], node);
         }
-    }
-
-    static void linkAsFirstChild(PersonNode& parent, PersonNode& child) {
-        child.parent = &parent;
-        child.nextSibling = parent.firstChild;
-        if (parent.firstChild) parent.firstChild->prevSibling = &child;
-        parent.firstChild = &child;
     }
 
     std::vector<std::string> directoryListing() const {

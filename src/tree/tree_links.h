@@ -1,0 +1,22 @@
+#pragma once
+// Changes to a child list that keep the link invariants: the children of a node form a doubly
+// linked list headed by firstChild, and each child's parent is the node that heads it.
+
+namespace tree {
+
+// Puts `child`, with its own subtree, at the head of `parent`'s child list. A child that already
+// heads the list stays there with its siblings: nodes are compared, not names, so a namesake
+// at the head is another node and is kept as the next sibling.
+// Pre: `child` is in no other child list.
+template <typename Node>
+void linkAsFirstChild(Node& parent, Node& child) {
+    if (parent.firstChild != &child) {
+        child.nextSibling = parent.firstChild;
+        if (parent.firstChild) parent.firstChild->prevSibling = &child;
+    }
+    child.parent = &parent;
+    child.prevSibling = nullptr;
+    parent.firstChild = &child;
+}
+
+}  // namespace tree
