@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "genealogy/person_text.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
@@ -15,10 +16,6 @@ using shell::say;
 constexpr int lightGrey = 7, lightRed = 12, white = 15;
 
 using platform::screen;
-
-std::string rightAligned(std::string text, std::size_t width) {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
 
 // Writes the parts in their colours and, with printCopy, the same line to the printer.
 void line(std::initializer_list<std::pair<int, std::string>> parts) {

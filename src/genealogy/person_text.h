@@ -1,0 +1,23 @@
+#pragma once
+// What the genealogy screens write about every person alike.
+#include <string>
+#include <string_view>
+
+#include "core/short_string.h"
+#include "tree/nodes.h"
+
+namespace genealogy {
+
+// A person is living while the date of death begins with a blank, as a new person's 12 blanks
+// and the form's Space key leave it. The first byte counts whatever the length byte says.
+inline bool isLiving(const tree::PersonNode& person) {
+    return person.dateOfDeath.bytes[0] == core::blank;
+}
+
+// The text with blanks before it up to `width` characters; a longer text is kept whole.
+inline std::string rightAligned(std::string_view text, std::size_t width) {
+    std::string aligned(text.size() < width ? width - text.size() : 0, ' ');
+    return aligned.append(text);
+}
+
+}  // namespace genealogy
