@@ -23,6 +23,7 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! check-file NAME same-as: FIXTURE  ... the same bytes as a fixture file
     #! check-file-contains NAME text: ...  the same as check-file NAME contains: ...
     #! check-missing NAME              ... the file does not exist
+    #! check-only-files: NAME ...      the run's directory holds these files and no others
     #! check-stdout-contains TEXT      the standard output holds TEXT
     #! check-stderr-contains TEXT      the standard error holds TEXT
 
@@ -94,6 +95,8 @@ class Scenario:
         self.checks = []           # (kind, name, value, line)
         self.environment = {}
         self.file_size_limit = None
+        self.only_files = None     # the names the directory must hold after the run
+        self.only_files_line = 0
         self.stdout_contains = []
         self.stderr_contains = []
 
@@ -172,6 +175,10 @@ def read_scenario(script_path, fixtures):
         elif directive.startswith("check-missing "):
             name = safe_name(directive[len("check-missing "):].strip(), number)
             scenario.checks.append(("missing", name, None, number))
+        elif directive.startswith("check-only-files:"):
+            names = directive[len("check-only-files:"):].split()
+            scenario.only_files = [safe_name(name, number) for name in names]
+            scenario.only_files_line = number
         elif directive.startswith("check-stdout-contains "):
             scenario.stdout_contains.append(unescape(directive[len("check-stdout-contains "):]))
         elif directive.startswith("check-stderr-contains "):
@@ -232,17 +239,38 @@ def check_files(scenario, folder):
             code_page = CODE_PAGES[kind]
             failures.append(f"{where} does not contain {show_bytes(expected, code_page)};"
                             f" it holds {show_bytes(content, code_page, 2000)}")
+    if scenario.only_files is not None:
+        failures += check_only_files(scenario.only_files, scenario.only_files_line, folder)
+    return failures
+
+
+def check_only_files(names, line, folder):
+    """Files of the directory (at any depth) that are not among the names, and names that are
+    missing; names match without regard to case."""
+    wanted = {name.lower() for name in names}
+    present = set()
+    failures = []
+    for parent, _, files in os.walk(folder):
+        for entry in files:
+            relative = os.path.relpath(os.path.join(parent, entry), folder)
+            present.add(relative.lower())
+            if relative.lower() not in wanted:
+                failures.append(f"line {line}: {relative} should not exist, but it does")
+    for name in names:
+        if name.lower() not in present:
+            failures.append(f"line {line}: {name} was not written")
     return failures
 
 
 def limit_file_size(limit):
-    """What the child runs before the program: a cap on file sizes, whose breach makes the
-    write fail (as on a full disk) rather than kill the program."""
+    """What the child runs before the program: a cap on file sizes, as `ulimit -f` sets it. The
+    file-size signal keeps its default action, which ends the process, so the program itself
+    must make a write past the cap fail instead."""
     if limit is None:
         return None
 
     def apply():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     return apply
 

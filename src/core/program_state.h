@@ -56,6 +56,8 @@ struct ProgramState {
                                               std::string(30, ' ')};
     bool editorTextChanged = false;
     bool notesLoaded = false;
+    // The notes file whose lines past those the editor holds the user has been told of.
+    std::string longNotesToldFor;
     bool printCopy = false;
     bool menuIntroShown = false;
     bool saveUnderCurrentName = false;

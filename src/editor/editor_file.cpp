@@ -1,6 +1,5 @@
 #include "editor/editor_file.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +19,8 @@ using core::state;
 constexpr int messageColumn = 30;
 constexpr int messageWidth = 50;
 constexpr int failureShownMs = 2000;
+// Below the window, clear of the save message and the captions.
+constexpr int keptLinesNoteRow = windowRows + 2;
 
 // The program keeps the name of the notes file being edited in its first notes-name buffer.
 std::string& notesFileNameBuffer() {
@@ -35,11 +36,7 @@ std::string nameToSaveUnder() {
 }
 
 // Columns 79 and 80 are not looked at: a line with text only there does not end the text.
-int savedLineCount(const tree::NotesText& text) {
-    int last = text.lastTextLine(78);
-    if (core::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
-    return std::max(last, 1);
-}
+constexpr int lastTextColumn = 78;
 
 void blankMessage(int row) {
     writeStatus(messageColumn, row, std::string(messageWidth, ' '));
@@ -63,13 +60,25 @@ void loadNotes(tree::NotesText& text) {
     if (core::isKantelvo()) state().notesLoaded = true;
 }
 
+void tellOfKeptLines(const tree::NotesText& text) {
+    std::string name = nameToSaveUnder();
+    if (!text.hasKeptRecords() || state().longNotesToldFor == name) return;
+    state().longNotesToldFor = name;
+    std::string shown = std::to_string(text.keptAfterLine());
+    writeStatus(1, keptLinesNoteRow,
+                shell::say("This notes file has more than " + shown +
+                               " lines: the rest is not shown but kept.",
+                           "Tekstitiedostossa on yli " + shown +
+                               " riviä: loput eivät näy, mutta ne säilyvät."));
+}
+
 void saveNotes(const tree::NotesText& text, int screenRows) {
     platform::Machine& pc = platform::machine();
     int row = screenRows - 3;
     std::string name = nameToSaveUnder();
     writeStatus(messageColumn, row, shell::say("Saving file: ", "Talletan tiedoston: ") + name);
     pc.pauseMs(1000);
-    bool saved = tree::writeNotesFile(name, text, savedLineCount(text));
+    bool saved = tree::writeNotesFile(name, text, lastTextColumn);
     blankMessage(row);
     if (saved) {
         state().editorTextChanged = false;

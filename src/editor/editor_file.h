@@ -9,6 +9,10 @@ namespace editor {
 // the last line is never read, so a full file leaves it blank. A missing file is created empty.
 void loadNotes(tree::NotesText& text);
 
+// Once for each notes file that goes on past the lines the text holds: a note below the window
+// that those lines are not shown but kept.
+void tellOfKeptLines(const tree::NotesText& text);
+
 // F9: writes the text up to its last line with text (kantelvo one line more) while the message
 // row above the captions says so. A failed save says so there and leaves the text unsaved.
 void saveNotes(const tree::NotesText& text, int screenRows);

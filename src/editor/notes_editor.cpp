@@ -143,6 +143,7 @@ void notesEditor() {
     bool pointerWasShown = machine().mouse().visible();
     machine().video().setTextMode(editorScreenRows);
     Session session(text, screen().rows());
+    tellOfKeptLines(text);
     // The window always shows 40 lines of the text.
     notesTop() = std::clamp(notesTop(), 1, text.lineCount() - windowRows + 1);
     for (;;) {

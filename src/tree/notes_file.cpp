@@ -1,11 +1,50 @@
 #include "tree/notes_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/program_state.h"
 #include "platform/dos_files.h"
 
 namespace tree {
+namespace {
+
+std::string remainingBytes(std::FILE* file) {
+    std::string bytes;
+    char block[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+    return bytes;
+}
+
+bool recordsHoldText(const std::string& records) {
+    for (std::size_t at = 0; at < records.size(); ++at)
+        if (at % notesRecordSize != notesLineLength && records[at] != ' ') return true;
+    return false;
+}
+
+// The records left in the file, the last one made whole; nothing when none of them has text.
+std::string remainingRecordsWithText(std::FILE* file) {
+    std::string records = remainingBytes(file);
+    std::size_t cutShort = records.size() % notesRecordSize;
+    if (cutShort > 0) {
+        records.append(notesLineLength - cutShort, ' ');
+        records += '#';
+    }
+    if (!recordsHoldText(records)) return {};
+    return records;
+}
+
+// How many lines a save writes before the kept records.
+int linesToWrite(const NotesText& text, int lastTextColumn) {
+    if (text.hasKeptRecords())
+        return std::max(text.keptAfterLine(), text.lastTextLine(notesLineLength));
+    int last = text.lastTextLine(lastTextColumn);
+    if (core::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
+    return std::max(last, 1);
+}
+
+}  // namespace
 
 NotesText::NotesText(int lineCount) {
     resize(lineCount);
@@ -17,6 +56,7 @@ void NotesText::resize(int lineCount) {
 
 void NotesText::clear() {
     for (auto& text : lines_) text.assign(notesLineLength, ' ');
+    keepRecords(0, {});
 }
 
 int NotesText::lastTextLine(int lastColumn) const {
@@ -25,6 +65,11 @@ int NotesText::lastTextLine(int lastColumn) const {
         if (text.find_first_not_of(' ') < static_cast<std::size_t>(lastColumn)) return number;
     }
     return 0;
+}
+
+void NotesText::keepRecords(int afterLine, std::string records) {
+    keptRecords_ = std::move(records);
+    keptAfterLine_ = keptRecords_.empty() ? 0 : afterLine;
 }
 
 int notesLines() {
@@ -38,6 +83,7 @@ NotesText& notesText() {
 }
 
 void readNotes(std::FILE* file, NotesText& text, int maxLines) {
+    text.keepRecords(0, {});
     int limit = std::min(maxLines, text.lineCount());
     char record[notesRecordSize];
     for (int number = 1; number <= limit; ++number) {
@@ -47,17 +93,21 @@ void readNotes(std::FILE* file, NotesText& text, int maxLines) {
         text.line(number).replace(0, characters, record, characters);
         if (got < notesRecordSize) return;
     }
+    text.keepRecords(limit, remainingRecordsWithText(file));
 }
 
-bool writeNotesFile(std::string_view dosName, const NotesText& text, int count) {
-    platform::AtomicFileWriter writer(dosName);
+bool writeNotesFile(std::string_view dosName, const NotesText& text, int lastTextColumn) {
+    int count = linesToWrite(text, lastTextColumn);
     std::string records;
     records.reserve(static_cast<std::size_t>(count) * notesRecordSize);
-    for (int number = 1; number <= count && number <= text.lineCount(); ++number) {
+    for (int number = 1; number <= count; ++number) {
         records += text.line(number);
         records += '#';
     }
-    return writer.write(records.data(), records.size()) && writer.commit();
+    const std::string& kept = text.keptRecords();
+    platform::AtomicFileWriter writer(dosName);
+    return writer.write(records.data(), records.size()) &&
+           writer.write(kept.data(), kept.size()) && writer.commit();
 }
 
 }  // namespace tree

@@ -85,10 +85,8 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     std::fclose(file);
     screen().write("+ " + to);
     machine().pauseMs(1000);
-    int last = text.lastTextLine(79);
-    int count =
-        core::isKantelvo() ? std::min(text.lineCount(), std::max(last, 1) + 1) : std::max(last, 1);
-    if (!writeNotesFile(to, text, count)) {
+    // The copy looks for the end of the text in columns 1..79.
+    if (!writeNotesFile(to, text, 79)) {
         reportFailure(say("the notes were NOT copied ! ", "muistiinpanoja EI kopioitu ! "));
         return;
     }

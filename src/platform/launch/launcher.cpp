@@ -1,5 +1,6 @@
 #include "platform/launch/launcher.h"
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -23,6 +24,12 @@ void runExitSteps() {
         steps.pop_back();
         step();
     }
+}
+
+// A write past the file-size limit then fails with an error, which every save reports and
+// survives, instead of ending the program with its temporary file left behind.
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void configureMachine(const Options& options) {
@@ -63,6 +70,7 @@ void atProgramExit(std::function<void()> step) {
 }
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
+    ignoreFileSizeSignal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.options) {
