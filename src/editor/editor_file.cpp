@@ -65,11 +65,11 @@ void tellOfKeptLines(const tree::NotesText& text) {
     if (!text.hasKeptRecords() || state().longNotesToldFor == name) return;
     state().longNotesToldFor = name;
     std::string shown = std::to_string(text.keptAfterLine());
-    writeStatus(1, keptLinesNoteRow,
-                shell::say("This notes file has more than " + shown +
-                               " lines: the rest is not shown but kept.",
-                           "Tekstitiedostossa on yli " + shown +
-                               " riviä: loput eivät näy, mutta ne säilyvät."));
+    writeStatus(
+        1, keptLinesNoteRow,
+        shell::say(
+            "This notes file has more than " + shown + " lines: the rest is not shown but kept.",
+            "Tekstitiedostossa on yli " + shown + " riviä: loput eivät näy, mutta ne säilyvät."));
 }
 
 void saveNotes(const tree::NotesText& text, int screenRows) {

@@ -18,9 +18,23 @@ void closeGap(tree::NotesText& text, int from, int count) {
         text.line(number) = number + count <= last ? text.line(number + count) : blankLine();
 }
 
-// Lines from..lineCount move down by `count`; the lines pushed past the end are lost and the
-// opened lines keep what was there (the caller fills them).
+// The lines with text among the last `count`, in front of the records the text keeps.
+void keepPushedLines(tree::NotesText& text, int from, int count) {
+    std::string records;
+    for (int number = std::max(from, text.lineCount() - count + 1); number <= text.lineCount();
+         ++number) {
+        const std::string& line = text.line(number);
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        records += line;
+        records += '#';
+    }
+    text.keepInFront(records);
+}
+
+// Lines from..lineCount move down by `count`; the lines pushed past the end are lost (or kept,
+// see above) and the opened lines keep what was there (the caller fills them).
 void openGap(tree::NotesText& text, int from, int count) {
+    if (text.hasKeptRecords()) keepPushedLines(text, from, count);
     for (int number = text.lineCount(); number >= from + count; --number)
         text.line(number) = text.line(number - count);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The editor's changes to the notes text, apart from the screen: each keeps every line exactly
 // 80 characters long and the number of lines fixed, so a line pushed past the end is lost and a
-// line freed at the end becomes blank. Lines and columns count from 1.
+// line freed at the end becomes blank. A text that keeps further records of a longer file loses
+// no line with text: one pushed past the end goes in front of those records. Lines and columns
+// count from 1.
 #include <string>
 #include <vector>
 

@@ -106,8 +106,8 @@ bool writeNotesFile(std::string_view dosName, const NotesText& text, int lastTex
     }
     const std::string& kept = text.keptRecords();
     platform::AtomicFileWriter writer(dosName);
-    return writer.write(records.data(), records.size()) &&
-           writer.write(kept.data(), kept.size()) && writer.commit();
+    return writer.write(records.data(), records.size()) && writer.write(kept.data(), kept.size()) &&
+           writer.commit();
 }
 
 }  // namespace tree

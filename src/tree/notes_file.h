@@ -27,6 +27,8 @@ class NotesText {
 
     // Whole records of the file past line `afterLine`, which the text does not hold.
     void keepRecords(int afterLine, std::string records);
+    // Records that go in front of the kept ones. Pre: hasKeptRecords().
+    void keepInFront(const std::string& records) { keptRecords_.insert(0, records); }
     bool hasKeptRecords() const { return !keptRecords_.empty(); }
     int keptAfterLine() const { return keptAfterLine_; }
     const std::string& keptRecords() const { return keptRecords_; }

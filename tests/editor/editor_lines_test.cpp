@@ -154,5 +154,56 @@ TEST(EditorLines, PasteGoesBelowTheLineAndStopsTwoLinesBeforeTheEnd) {
     }
 }
 
+// The kept records, one line each without its trailing blanks.
+Lines kept(const tree::NotesText& text) {
+    Lines lines;
+    const std::string& records = text.keptRecords();
+    for (std::size_t at = 0; at < records.size(); at += tree::notesRecordSize) {
+        std::string line = records.substr(at, tree::notesLineLength);
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    return lines;
+}
+
+TEST(EditorLines, LinesPushedPastTheEndOfALongFileGoInFrontOfItsKeptRecords) {
+    CutLines cut;
+    cut.lines = {std::string("A").append(79, ' ')};
+    cut.ready = true;
+    struct Case {
+        const char* what;
+        std::function<void(tree::NotesText&)> change;
+        Lines after;
+        Lines keptAfter;
+    };
+    const Case cases[] = {
+        {"a split pushes out a blank last line: nothing more is kept",
+         [](auto& t) { splitLine(t, 1, 2); },
+         {"o", "ne", "two", "three"},
+         {"kept"}},
+        {"the next split pushes out a line with text",
+         [](auto& t) {
+             splitLine(t, 1, 2);
+             splitLine(t, 1, 1);
+         },
+         {"", "o", "ne", "two"},
+         {"three", "kept"}},
+        {"a paste pushes out as many lines as it pastes",
+         [&cut](auto& t) {
+             t.line(4).replace(0, 4, "four");
+             pasteLines(t, 1, cut);
+         },
+         {"one", "A", "two", "three"},
+         {"four", "kept"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        tree::NotesText text = textOf({"one", "two", "three"}, 4);
+        text.keepRecords(3, std::string("kept").append(76, ' ') + "#");
+        test.change(text);
+        EXPECT_EQ(shown(text), test.after);
+        EXPECT_EQ(kept(text), test.keptAfter);
+    }
+}
+
 }  // namespace
 }  // namespace editor

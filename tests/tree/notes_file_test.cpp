@@ -53,8 +53,8 @@ TEST(NotesFile, ReadAndSavedAgainKeepsEveryLineOfTheFile) {
     using core::Program;
     auto none = [](tree::NotesText&) {};
     const std::vector<RoundTrip> cases = {
-        {"a file that fits: kantelvo one line more", Program::kantelvo, records({"a", "b"}),
-         none, records({"a", "b", ""})},
+        {"a file that fits: kantelvo one line more", Program::kantelvo, records({"a", "b"}), none,
+         records({"a", "b", ""})},
         {"a file that fits: saldoma up to its text", Program::saldoma, records({"a", "b", "", ""}),
          none, records({"a", "b"})},
         {"a longer file comes back as it was", Program::kantelvo,
