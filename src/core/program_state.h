@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/short_string.h"
 #include "platform/node_heap.h"
@@ -61,6 +62,12 @@ struct ProgramState {
     bool printCopy = false;
     bool menuIntroShown = false;
     bool saveUnderCurrentName = false;
+    // Set by the save dialog when a save the user asked for was refused or could not be
+    // written, so that OPEN and QUIT do not go on as if it had been made.
+    bool saveFailed = false;
+    // The files the tree holds only a part of, because memory ran out while they were read:
+    // saving the tree under one of these names would cut that file down. Cleared with the tree.
+    std::vector<std::string> partlyLoadedFiles;
     bool combining = false;
     bool addingRoot = false;
     bool addingChild = false;

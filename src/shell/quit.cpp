@@ -55,7 +55,12 @@ bool askToSaveChanges(SaveQuestion question) {
     std::uint8_t key = machine().readKey();
     if (key == 0) machine().readKey();
     if (key == platform::keys::escape) return false;
-    if (isYes(key)) runHook(hooks().saveDialog);
+    if (isYes(key)) {
+        core::state().saveFailed = false;
+        runHook(hooks().saveDialog);
+        // The user wanted the changes kept: going on would throw them away.
+        if (core::state().saveFailed) return false;
+    }
     warningSound();
     return true;
 }

@@ -5,8 +5,8 @@ namespace shell {
 
 enum class SaveQuestion { open, quit };
 
-// Asks whether to save the changed tree and saves when told to. False when the user chose Esc
-// (back to the main loop).
+// Asks whether to save the changed tree and saves when told to. False when the user chose Esc,
+// or when the save the user asked for was refused or failed (back to the main loop).
 bool askToSaveChanges(SaveQuestion question);
 
 // FILE / QUIT: returns only when the user went back to the main loop.

@@ -16,6 +16,7 @@
 #include "shell/sounds.h"
 #include "tree/file_names.h"
 #include "tree/node_allocation.h"
+#include "tree/partial_load.h"
 #include "tree/reserves.h"
 #include "tree/tree_file.h"
 
@@ -87,11 +88,11 @@ void drawChooser(const ChooserPage& page) {
     screen().textColor(15);
 }
 
-enum class Choice { file, cancel, redraw };
+enum class Choice { file, cancel, redraw, refusedName };
 
 struct ChooserResult {
     Choice choice = Choice::cancel;
-    std::string name;
+    std::string name;  // the file chosen, or for a refused name why it was refused
 };
 
 std::string typedName(std::uint8_t first) {
@@ -116,9 +117,10 @@ ChooserResult waitForChoice(ChooserPage& page) {
             if (key == platform::keys::escape) return {Choice::cancel, {}};
             if (key == platform::keys::enter || key == platform::keys::space) chosen = true;
             if (key >= 'A' && key <= 'z') {
-                std::string name = chooserName(typedName(key), core::isKantelvo());
-                if (name.empty() || name[0] == ' ') return {Choice::cancel, {}};
-                return {Choice::file, name};
+                std::string typed = trimmedName(typedName(key));
+                if (NameProblem problem = nameProblem(typed); problem != NameProblem::none)
+                    return {Choice::refusedName, nameProblemText(problem)};
+                return {Choice::file, chooserName(typed, core::isKantelvo())};
             }
             if (key == 0) {
                 std::uint8_t scanCode = machine().readKey();
@@ -145,21 +147,28 @@ ChooserResult waitForChoice(ChooserPage& page) {
     }
 }
 
+struct TreeFile {
+    std::FILE* file = nullptr;
+    std::uint64_t nodes = 0;  // the node records it holds, after the two leading ones
+};
+
+// The chosen file, open for reading; no file when it cannot be opened or holds no root, which
+// is reported the same way.
 template <typename Node>
-std::FILE* openTreeFile(const std::string& name) {
+TreeFile openTreeFile(const std::string& name) {
     auto path = platform::findFile(name);
-    if (!path) return nullptr;
+    if (!path) return {};
     std::FILE* file = std::fopen(path->c_str(), "rb");
-    if (!file) return nullptr;
-    // A file without a root is reported like one that cannot be opened.
+    if (!file) return {};
     std::fseek(file, 0, SEEK_END);
     long size = std::ftell(file);
     std::fseek(file, 0, SEEK_SET);
-    if (size < static_cast<long>(3 * RecordKind<Node>::size)) {
+    constexpr long recordSize = static_cast<long>(RecordKind<Node>::size);
+    if (size < 3 * recordSize) {
         std::fclose(file);
-        return nullptr;
+        return {};
     }
-    return file;
+    return {file, static_cast<std::uint64_t>(size / recordSize - 2)};
 }
 
 // The chooser has blanked the tree's name by now; the editor gets the name back while it
@@ -180,20 +189,25 @@ void askAboutChangedNotes(const std::string& previousName) {
     state().editorTextChanged = false;
 }
 
+// Reads the file into the tree (or, when combining, into the branch to be grafted). Returns,
+// for a file that did not fit in memory, the heap size that would have held it whole.
 template <typename Node>
-void load(std::FILE* file, const std::string& name, const std::string& previousName) {
+std::optional<std::uint64_t> load(const TreeFile& opened, const std::string& name,
+                                  const std::string& previousName) {
     bool kantelvo = core::isKantelvo();
     if (!state().combining) {
         shell::runHook(shell::hooks().discardTree);
         askAboutChangedNotes(previousName);
     }
+    platform::NodeHeap& heap = machine().heap();
+    std::uint64_t usedBefore = heap.capacity() - heap.freeBytes();
     NodeMaker<Node> makeNode = newNode<Node>;
     LoadLimits limits;
     if (kantelvo) {
         limits.reserveBytes = loadReserve;
         limits.freeBytes = [] { return machine().heap().freeBytes(); };
     }
-    LoadResult<Node> result = readTreeFile<Node>(file, makeNode, limits);
+    LoadResult<Node> result = readTreeFile<Node>(opened.file, makeNode, limits);
     if (state().combining) {
         core::treeLinks<Node>().graftRoot = result.root;
     } else {
@@ -201,26 +215,18 @@ void load(std::FILE* file, const std::string& name, const std::string& previousN
     }
     screen().textColor(12);
     screen().clearScreen();
-    std::fclose(file);
+    std::fclose(opened.file);
     screen().write(say("FILE OPENED...:", "TIEDOSTO HAETTU...:") + std::to_string(result.records) +
                    say(" records !", " tietuetta !"));
-    state().noTree = false;
+    // Not even the root fitted: OPEN has discarded the old tree and has nothing in its place.
+    if (!state().combining) state().noTree = !result.root;
     state().currentFileName = nameBuffer(name);
     if (!kantelvo) core::treeLinks<Node>().bookmark = {};
     if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
     machine().pauseMs(1000);
-}
-
-void warnWhenTooBig() {
-    if (!core::isKantelvo()) return;
-    screen().clearScreen();
-    if (machine().heap().freeBytes() < tooBigWarningReserve) {
-        screen().writeLine(
-            shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
-        screen().writeLine(shell::text("press ENTER"));
-        machine().readLine();
-    }
-    screen().textColor(14);
+    if (!result.memoryRanOut || result.records >= opened.nodes) return std::nullopt;
+    state().partlyLoadedFiles.push_back(name);
+    return heapBytesForWhole(usedBefore, opened.nodes * RecordKind<Node>::size);
 }
 
 }  // namespace
@@ -243,18 +249,20 @@ void chooseAndLoad() {
         if (result.choice == Choice::redraw) continue;
         if (result.choice == Choice::cancel) {
             state().currentFileName = kept;
-            if (core::isKantelvo()) warnWhenTooBig();
+            if (core::isKantelvo()) warnWhenTooBig(std::nullopt);
             return;
         }
-        std::FILE* file = openTreeFile<Node>(result.name);
-        if (!file) {
+        TreeFile opened;
+        if (result.choice == Choice::file) opened = openTreeFile<Node>(result.name);
+        if (!opened.file) {
             screen().gotoXY(45, 12);
-            screen().write(say("no such file ! ", "ei löydy!"));
+            screen().write(result.choice == Choice::refusedName
+                               ? result.name
+                               : say("no such file ! ", "ei löydy!"));
             machine().pauseMs(1000);
             continue;
         }
-        load<Node>(file, result.name, kept);
-        warnWhenTooBig();
+        warnWhenTooBig(load<Node>(opened, result.name, kept));
         return;
     }
 }

@@ -2,21 +2,20 @@
 
 #include <cctype>
 
+#include "shell/bilingual.h"
+
 namespace tree {
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string cut(std::string text) {
     if (text.size() > fileNameLength) text.resize(fileNameLength);
     return text;
+}
+
+// The base cut so that base and extension together fit in a name.
+std::string joined(std::string_view base, std::string_view extension) {
+    std::size_t room = fileNameLength - std::min(extension.size(), fileNameLength);
+    return std::string(base.substr(0, room)) + std::string(extension);
 }
 
 }  // namespace
@@ -32,26 +31,52 @@ std::string nameBuffer(std::string_view name) {
     return buffer;
 }
 
+bool sameFileName(std::string_view a, std::string_view b) {
+    std::string first = trimmedName(a), second = trimmedName(b);
+    if (first.size() != second.size()) return false;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(first[i])) !=
+            std::toupper(static_cast<unsigned char>(second[i])))
+            return false;
+    return true;
+}
+
 std::string withExtension(std::string_view name, std::string_view extension) {
-    std::string_view base = name.substr(0, name.find('.'));
-    return cut(trimmedName(base) + std::string(extension));
+    return joined(trimmedName(name.substr(0, name.find('.'))), extension);
 }
 
 std::string chooserName(std::string_view typed, bool kantelvo) {
     std::string name = trimmedName(typed);
     if (kantelvo) return withExtension(name, ".smp");
     if (name.find('.') != std::string::npos) return cut(name);
-    return cut(name + ".mkp");
+    return withExtension(name, ".mkp");
 }
 
 std::string notesFileName(std::string_view treeFileName) {
     std::string tree =
         trimmedName(treeFileName.substr(0, std::min(treeFileName.size(), fileNameLength)));
-    std::size_t dot = tree.rfind('.');
-    std::string base = dot == std::string::npos ? tree : tree.substr(0, dot);
-    std::string notes = cut(base + ".doc");
-    if (sameIgnoringCase(notes, tree)) notes = base.substr(0, fileNameLength - 4) + ".doc";
+    std::string base = tree.substr(0, tree.rfind('.'));
+    std::string notes = joined(base, ".doc");
+    if (sameFileName(notes, tree)) notes = joined(base.substr(0, fileNameLength - 5), "_.doc");
     return notes;
+}
+
+NameProblem nameProblem(std::string_view typed) {
+    if (typed.find_first_of("/\\") != std::string_view::npos) return NameProblem::directoryPart;
+    if (trimmedName(typed.substr(0, typed.find('.'))).empty()) return NameProblem::emptyBase;
+    return NameProblem::none;
+}
+
+std::string nameProblemText(NameProblem problem) {
+    switch (problem) {
+        case NameProblem::directoryPart:
+            return shell::say("no / or \\ in a file name !", "nimessä ei saa olla / tai \\ !");
+        case NameProblem::emptyBase:
+            return shell::say("no name before the dot !", "pisteen edessä ei ole nimeä !");
+        case NameProblem::none:
+            break;
+    }
+    return {};
 }
 
 }  // namespace tree

@@ -27,7 +27,7 @@ std::string programExtension() {
     return core::isKantelvo() ? ".SMP" : ".mkp";
 }
 
-// The typed name, normalised; empty when the user gave none.
+// The line typed at the prompt; empty when the user gave no name.
 std::string askForName() {
     shell::drawBox(1, 11, 75, 16, 0, 3);
     screen().gotoXY(3, 13);
@@ -38,7 +38,22 @@ std::string askForName() {
         if (core::isKantelvo()) shell::emptyNameBeep();
         return {};
     }
-    return withExtension(typed, programExtension());
+    return typed;
+}
+
+// A save that is not made: the user is told why, below the prompt's box, and nothing is written.
+void refuseSave(const std::string& why) {
+    state().saveFailed = true;
+    screen().textBackground(0);
+    shell::writeAt(3, 18, 12, why);
+    shell::warningSound();
+    machine().pauseMs(2500);
+}
+
+bool holdsOnlyAPartOf(const std::string& target) {
+    for (const std::string& name : state().partlyLoadedFiles)
+        if (sameFileName(name, target)) return true;
+    return false;
 }
 
 template <typename Node>
@@ -99,6 +114,7 @@ template <typename Node>
 void saveDialog() {
     bool kantelvo = core::isKantelvo();
     machine().discardKeys();
+    state().saveFailed = false;
     // The questions of OPEN and QUIT may offer a save after NEW has left no tree.
     if (!core::treeLinks<Node>().treeRoot) return;
     if (!kantelvo && state().currentFileName[0] != ' ')
@@ -109,15 +125,28 @@ void saveDialog() {
     if (state().saveUnderCurrentName && state().currentFileName[0] != ' ') {
         target = trimmedName(state().currentFileName);
     } else {
-        target = askForName();
-        if (target.empty()) return;
-        if (!kantelvo) state().currentFileName = nameBuffer(target);
+        std::string typed = askForName();
+        if (typed.empty()) return;
+        if (NameProblem problem = nameProblem(typed); problem != NameProblem::none) {
+            refuseSave(nameProblemText(problem) +
+                       say(" nothing was saved", " mitään ei tallennettu"));
+            return;
+        }
+        target = withExtension(typed, programExtension());
     }
+    // The tree holds only a part of that file: writing it there would lose the rest.
+    if (holdsOnlyAPartOf(target)) {
+        refuseSave(say("ONLY A PART OF THIS FILE WAS LOADED: save it under another name !",
+                       "TIEDOSTOSTA LADATTIIN VAIN OSA: tallenna se toisella nimellä !"));
+        return;
+    }
+    if (!kantelvo) state().currentFileName = nameBuffer(target);
     screen().clearScreen();
     Node blank = blankRecord<Node>();
     SaveResult result = writeTreeFile<Node>(target, core::treeLinks<Node>().treeRoot, blank,
                                             [](const Node& node) { listProgress(node); });
     if (!result.saved) {
+        state().saveFailed = true;
         state().currentFileName = previousName;
         reportFailure(say("THE TREE WAS NOT SAVED ! Check the disk and the file name.",
                           "PUUTA EI TALLENNETTU ! Tarkista levy ja tiedoston nimi."));

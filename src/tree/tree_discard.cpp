@@ -16,6 +16,7 @@ void discardTree() {
     state.persons.lastViewNode = nullptr;
     state.accounts.lastViewNode = nullptr;
     state.accounts.bookmark = {};
+    state.partlyLoadedFiles.clear();
 }
 
 }  // namespace tree

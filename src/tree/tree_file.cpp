@@ -55,7 +55,7 @@ class Loader {
         }
         // The root's own sibling links were never followed; a record still pending is the last
         // one read, which no node was waiting for, and stays unlinked.
-        return {root.node, recordsRead_};
+        return {root.node, recordsRead_, memoryRanOut_};
     }
 
   private:
@@ -90,21 +90,29 @@ class Loader {
     // record, when no node can be made, or at the free-memory reserve.
     bool readRecord(Read& read, bool reserveApplies) {
         if (ended_) return false;
-        if (reserveApplies && reserveReached()) return end();
+        if (reserveApplies && reserveReached()) return endForMemory();
         const std::uint8_t* bytes = records_.next();
         if (!bytes) return end();
         read.node = makeNode_();
-        if (!read.node) return end();
+        if (!read.node) return endForMemory();
         fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), *read.node, read.links);
         ++recordsRead_;
         // Memory ran below the reserve with this record: nothing more may hang below or beside it.
-        if (reserveApplies && belowReserve()) read.links = {};
+        if (reserveApplies && belowReserve()) {
+            read.links = {};
+            memoryRanOut_ = true;
+        }
         return true;
     }
 
     bool end() {
         ended_ = true;
         return false;
+    }
+
+    bool endForMemory() {
+        memoryRanOut_ = true;
+        return end();
     }
 
     bool reserveInForce() const { return limits_.reserveBytes > 0 && limits_.freeBytes; }
@@ -121,6 +129,7 @@ class Loader {
     const NodeMaker<Node>& makeNode_;
     const LoadLimits& limits_;
     bool ended_ = false;
+    bool memoryRanOut_ = false;
     std::uint64_t recordsRead_ = 0;
     Read pending_;
     std::vector<Node*> awaitingSibling_;

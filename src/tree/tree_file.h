@@ -52,6 +52,9 @@ template <typename Node>
 struct LoadResult {
     Node* root = nullptr;       // nullptr: the file held no third record
     std::uint64_t records = 0;  // records read from the third on
+    // Loading was cut short by memory (the reserve, or no node could be made), not by the end
+    // of the file; records may then be left unread.
+    bool memoryRanOut = false;
 };
 
 // Reads a tree from an open file positioned at its start: skips the two leading records, reads

@@ -1,0 +1,51 @@
+#include "tree/partial_load.h"
+
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "tree/reserves.h"
+
+namespace tree {
+namespace {
+
+using platform::machine;
+using platform::screen;
+using shell::say;
+
+constexpr std::uint64_t adviceStepBytes = 100 * 1024;
+
+std::string heapSizeAdvice(std::optional<std::uint64_t> heapBytes) {
+    if (!heapBytes)
+        return say("A larger --heap-size loads it whole.",
+                   "Suuremmalla --heap-size-arvolla se latautuu kokonaan.");
+    std::string size = std::to_string(*heapBytes / 1024) + "k";
+    return say(
+        "Start the program with --heap-size " + size + " to load it whole.",
+        "Käynnistä ohjelma valitsimella --heap-size " + size + ", niin se latautuu kokonaan.");
+}
+
+}  // namespace
+
+std::uint64_t heapBytesForWhole(std::uint64_t usedBefore, std::uint64_t fileRecordBytes) {
+    std::uint64_t needed = usedBefore + fileRecordBytes + mainScreenMemoryShownBelow;
+    return (needed + adviceStepBytes - 1) / adviceStepBytes * adviceStepBytes;
+}
+
+void warnWhenTooBig(std::optional<std::uint64_t> heapBytes) {
+    bool kantelvo = core::isKantelvo();
+    bool nearlyFull = kantelvo && machine().heap().freeBytes() < tooBigWarningReserve;
+    if (kantelvo || heapBytes) screen().clearScreen();
+    if (heapBytes || nearlyFull) {
+        screen().writeLine(
+            shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
+        screen().writeLine(shell::text("press ENTER"));
+        screen().writeLine();
+        screen().writeLine(heapSizeAdvice(heapBytes));
+        machine().readLine();
+    }
+    if (kantelvo) screen().textColor(14);
+}
+
+}  // namespace tree
