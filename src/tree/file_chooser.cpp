@@ -39,11 +39,13 @@ std::string twoDigits(int value) {
     return text.size() < 2 ? std::string(2 - text.size(), ' ') + text : text;
 }
 
-// One row of the list: the name at column 1, at column 15 the date and the record count.
+// One row of the list: the name at column 1, at column 15 the date and the record count. A name
+// that reaches column 15 pushes the date on past it, so that the whole name can be read.
 template <typename Node>
 void writeListLine(const platform::DirectoryEntry& entry) {
     screen().write(entry.name);
-    screen().gotoXY(15, screen().whereY());
+    int dateColumn = std::max(15, static_cast<int>(entry.name.size()) + 2);
+    screen().gotoXY(std::min(dateColumn, 57), screen().whereY());
     long long records = static_cast<long long>(entry.sizeBytes / RecordKind<Node>::size) - 2;
     std::string count = std::to_string(std::max(records, -2LL));
     if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;

@@ -45,6 +45,7 @@ std::string askForName() {
 void refuseSave(const std::string& why) {
     state().saveFailed = true;
     screen().textBackground(0);
+    shell::writeAt(1, 18, 12, std::string(80, ' '));
     shell::writeAt(3, 18, 12, why);
     shell::warningSound();
     machine().pauseMs(2500);

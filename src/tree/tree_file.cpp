@@ -37,7 +37,7 @@ class Loader {
         if (!records_.next() || !records_.next()) return {};
         // The root is read whatever memory is free: the reserve guards the records below it.
         Read root;
-        if (!readRecord(root, /*reserveApplies=*/false)) return {};
+        if (!readRecord(root, /*reserveApplies=*/false)) return {nullptr, 0, memoryRanOut_};
         loadBelow(root.node, root.links);
         while (!awaitingSibling_.empty()) {
             // Once loading has ended, no sibling that the waiting nodes promised was read: their

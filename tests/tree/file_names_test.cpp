@@ -5,7 +5,7 @@
 namespace tree {
 namespace {
 
-TEST(FileNames, TheSaveDialogCutsAtTheFirstDotAndAddsTheExtension) {
+TEST(FileNames, TheSaveDialogCutsAtTheFirstDotAndKeepsTheExtensionWhole) {
     struct Case {
         const char* typed;
         const char* extension;
@@ -15,27 +15,79 @@ TEST(FileNames, TheSaveDialogCutsAtTheFirstDotAndAddsTheExtension) {
         {"family.dat", ".SMP", "family.SMP"},
         {"family", ".SMP", "family.SMP"},
         {"a.b.c", ".mkp", "a.mkp"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZAB.S"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZA", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", ".mkp", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.mkp"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABC.x", ".SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP"},
         {"FAMILY.SMP                    ", ".SMP", "FAMILY.SMP"},
     };
     for (const Case& c : cases) EXPECT_EQ(withExtension(c.typed, c.extension), c.saved) << c.typed;
 }
 
 TEST(FileNames, TheChooserNormalisesTypedNamesPerProgram) {
-    EXPECT_EQ(chooserName("family.dat", true), "family.smp");
-    EXPECT_EQ(chooserName("family", true), "family.smp");
-    EXPECT_EQ(chooserName("family.dat", false), "family.dat");
-    EXPECT_EQ(chooserName("family", false), "family.mkp");
+    struct Case {
+        const char* typed;
+        bool kantelvo;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"family.dat", true, "family.smp"},
+        {"family", true, "family.smp"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ.smp"},
+        {"family.dat", false, "family.dat"},
+        {"family", false, "family.mkp"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZ.mkp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooserName(c.typed, c.kantelvo), c.opened) << c.typed << " " << c.kantelvo;
 }
 
 TEST(FileNames, NotesLiveBesideTheTreeAndNeverInIt) {
-    EXPECT_EQ(notesFileName("ANCESTRY.SMP"), "ANCESTRY.doc");
-    EXPECT_EQ(notesFileName("ANCESTRY.SMP                  "), "ANCESTRY.doc");
-    EXPECT_EQ(notesFileName("ABCDEFGHIJKLMNOPQRSTUVWXYZAB.S"), "ABCDEFGHIJKLMNOPQRSTUVWXYZAB.d");
-    // A name of 30 characters without a dot would give itself back; its notes keep 26.
-    EXPECT_EQ(notesFileName("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ.doc");
-    EXPECT_EQ(notesFileName("short"), "short.doc");
+    struct Case {
+        const char* tree;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"ANCESTRY.SMP", "ANCESTRY.doc"},
+        {"ANCESTRY.SMP                  ", "ANCESTRY.doc"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.doc"},
+        // saldoma opens a typed name with a dot as it is: ".doc" still stays whole.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ12.x", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.doc"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.doc"},
+        {"short", "short.doc"},
+        // A tree file that is itself a ".doc" file keeps its notes in another file.
+        {"notes.DOC", "notes_.doc"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ.doc", "ABCDEFGHIJKLMNOPQRSTUVWXY_.doc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(notesFileName(c.tree), c.notes) << c.tree;
+}
+
+TEST(FileNames, APathOrANameWithNothingBeforeTheDotIsRefused) {
+    struct Case {
+        const char* typed;
+        NameProblem problem;
+    };
+    const Case cases[] = {
+        {"family", NameProblem::none},
+        {"my family.dat", NameProblem::none},
+        {"/some/where/abs", NameProblem::directoryPart},
+        {"../escape", NameProblem::directoryPart},
+        {"sub/name", NameProblem::directoryPart},
+        {"a.b/c", NameProblem::directoryPart},
+        {"C:\\FAMILY", NameProblem::directoryPart},
+        {"\\x", NameProblem::directoryPart},
+        {".SMP", NameProblem::emptyBase},
+        {"..", NameProblem::emptyBase},
+        {".", NameProblem::emptyBase},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nameProblem(c.typed), c.problem) << c.typed;
+}
+
+TEST(FileNames, NamesOfTheSameFileMatchInAnyCase) {
+    EXPECT_TRUE(sameFileName("FAMILY.SMP", "family.smp"));
+    EXPECT_TRUE(sameFileName("FAMILY.SMP                    ", "Family.SMP"));
+    EXPECT_FALSE(sameFileName("FAMILY.SMP", "FAMILY2.SMP"));
 }
 
 }  // namespace

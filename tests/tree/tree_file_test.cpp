@@ -212,6 +212,7 @@ TYPED_TEST(TreeFile, TruncatedFileLoadsTheRecordsReadAsASoundTree) {
             HeapLoader<Node> loader;
             const LoadResult<Node> loaded = loader.load(Bytes(full.begin(), full.begin() + length));
             EXPECT_EQ(loaded.records, whole - 2);
+            EXPECT_FALSE(loaded.memoryRanOut);
             std::vector<const Node*> preorder;
             ASSERT_EQ(findLinkFault(loaded.root, preorder), "");
             ASSERT_TRUE(preorder.size() == loaded.records || preorder.size() + 1 == loaded.records);
@@ -307,7 +308,8 @@ TEST(TreeFileLoader, LinksEveryShapeAsTheRecursiveLoaderDoes) {
 }
 
 // kantelvo's reserve, over a heap that charges each person its 972 bytes. The root is read in
-// any case; every further record only while free memory is above 3100 bytes.
+// any case; every further record only while free memory is above 3100 bytes. Memory, not the end
+// of the file, is said to have ended loading whenever it cut a link or a read.
 TEST(TreeFileLoader, PersonsStopAtTheLoadReserve) {
     constexpr std::uint64_t person = 972;
     constexpr std::uint64_t reserve = 3100;
@@ -321,14 +323,18 @@ TEST(TreeFileLoader, PersonsStopAtTheLoadReserve) {
         std::uint64_t reserveBytes;
         const char* shape;
         std::uint64_t records;
+        bool memoryRanOut;
     } cases[] = {
-        {"free exactly 3100 after three records", reserve + 3 * person, reserve, "A(B(C))", 3},
-        {"free 3101 after three records", reserve + 3 * person + 1, reserve, "A(B(C(D)))", 4},
-        {"free exactly 3100 after the root", reserve + person, reserve, "A", 1},
-        {"below the reserve from the start", person, reserve, "A", 1},
-        {"no room for the root", person - 1, reserve, "(no tree)", 0},
-        {"no reserve, heap full after five", 5 * person, 0, "A(B(C(D(E))))", 5},
-        {"heap large enough", 1 << 20, reserve, "A(B(C(D(E(F(G(H)))))))", 8},
+        {"free exactly 3100 after three records", reserve + 3 * person, reserve, "A(B(C))", 3,
+         true},
+        {"free 3101 after three records", reserve + 3 * person + 1, reserve, "A(B(C(D)))", 4, true},
+        {"free exactly 3100 after the root", reserve + person, reserve, "A", 1, true},
+        {"below the reserve from the start", person, reserve, "A", 1, true},
+        {"no room for the root", person - 1, reserve, "(no tree)", 0, true},
+        {"no reserve, heap full after five", 5 * person, 0, "A(B(C(D(E))))", 5, true},
+        {"the last record takes memory below the reserve", reserve + 8 * person - 1, reserve,
+         "A(B(C(D(E(F(G(H)))))))", 8, true},
+        {"heap large enough", 1 << 20, reserve, "A(B(C(D(E(F(G(H)))))))", 8, false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.situation);
@@ -336,6 +342,7 @@ TEST(TreeFileLoader, PersonsStopAtTheLoadReserve) {
         const LoadResult<PersonNode> loaded = loader.load(chain, testCase.reserveBytes);
         EXPECT_EQ(shapeOf(loaded.root), testCase.shape);
         EXPECT_EQ(loaded.records, testCase.records);
+        EXPECT_EQ(loaded.memoryRanOut, testCase.memoryRanOut);
         EXPECT_EQ(findLinkFault(loaded.root), "");
     }
 }
