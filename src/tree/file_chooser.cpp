@@ -222,7 +222,9 @@ std::optional<std::uint64_t> load(const TreeFile& opened, const std::string& nam
                    say(" records !", " tietuetta !"));
     // Not even the root fitted: OPEN has discarded the old tree and has nothing in its place.
     if (!state().combining) state().noTree = !result.root;
-    state().currentFileName = nameBuffer(name);
+    // A listed name longer than the buffer keeps its extension, so SAVE writes a file that OPEN
+    // lists again; the long file itself is left as it was.
+    state().currentFileName = nameBuffer(fittedName(name));
     if (!kantelvo) core::treeLinks<Node>().bookmark = {};
     if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
     machine().pauseMs(1000);

@@ -45,6 +45,13 @@ std::string withExtension(std::string_view name, std::string_view extension) {
     return joined(trimmedName(name.substr(0, name.find('.'))), extension);
 }
 
+std::string fittedName(std::string_view name) {
+    if (name.size() <= fileNameLength) return std::string(name);
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return cut(std::string(name));
+    return joined(name.substr(0, dot), name.substr(dot));
+}
+
 std::string chooserName(std::string_view typed, bool kantelvo) {
     std::string name = trimmedName(typed);
     if (kantelvo) return withExtension(name, ".smp");

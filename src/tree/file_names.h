@@ -21,6 +21,10 @@ bool sameFileName(std::string_view a, std::string_view b);
 // whole name fits in 30 characters.
 std::string withExtension(std::string_view name, std::string_view extension);
 
+// A name of a file in the directory, fitted into 30 characters: a longer one keeps its extension
+// (from its last ".") whole, and the part before it is cut.
+std::string fittedName(std::string_view name);
+
 // The name typed in the file chooser: kantelvo cuts it at the first "." and appends ".smp";
 // saldoma keeps a name that has a "." and appends ".mkp" to one that has none.
 std::string chooserName(std::string_view typed, bool kantelvo);

@@ -43,6 +43,13 @@ TEST(FileNames, TheChooserNormalisesTypedNamesPerProgram) {
         EXPECT_EQ(chooserName(c.typed, c.kantelvo), c.opened) << c.typed << " " << c.kantelvo;
 }
 
+TEST(FileNames, AListedNameLongerThanTheBufferKeepsItsExtension) {
+    EXPECT_EQ(fittedName("FAMILY.SMP"), "FAMILY.SMP");
+    EXPECT_EQ(fittedName("ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ.SMP");
+    EXPECT_EQ(fittedName("the.family.of.aatu.aho.and.anna.SMP"), "the.family.of.aatu.aho.and.SMP");
+    EXPECT_EQ(fittedName("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+}
+
 TEST(FileNames, NotesLiveBesideTheTreeAndNeverInIt) {
     struct Case {
         const char* tree;
