@@ -10,17 +10,14 @@ Machine& machine() {
 }
 
 void Machine::reset() {
-    FrontEnd* frontEnd = frontEnd_;
-    this->~Machine();
-    new (this) Machine();
-    frontEnd_ = frontEnd;
+    parts_ = std::make_unique<Parts>();
 }
 
 void Machine::poll(PollKind kind) {
     if (frontEnd_) {
         frontEnd_->poll(*this, kind);
     } else {
-        clock_.advanceBy(1);
+        clock().advanceBy(1);
     }
 }
 
@@ -28,24 +25,25 @@ void Machine::pauseMs(std::uint64_t ms) {
     if (frontEnd_) {
         frontEnd_->pause(*this, ms);
     } else {
-        clock_.advanceBy(ms);
+        clock().advanceBy(ms);
     }
 }
 
 bool Machine::keyPressed() {
     poll(PollKind::key);
-    return pendingScanCode_ != 0 || !keyboard_.empty();
+    return parts_->pendingScanCode != 0 || !keyboard().empty();
 }
 
 std::uint8_t Machine::readKey() {
     for (;;) {
-        if (pendingScanCode_ != 0) {
-            std::uint8_t scanCode = pendingScanCode_;
-            pendingScanCode_ = 0;
+        std::uint8_t& pending = parts_->pendingScanCode;
+        if (pending != 0) {
+            std::uint8_t scanCode = pending;
+            pending = 0;
             return scanCode;
         }
-        if (auto key = keyboard_.pop()) {
-            if (key->character == 0) pendingScanCode_ = key->scanCode;
+        if (auto key = keyboard().pop()) {
+            if (key->character == 0) pending = key->scanCode;
             return key->character;
         }
         poll(PollKind::key);
@@ -54,16 +52,16 @@ std::uint8_t Machine::readKey() {
 
 std::optional<Key> Machine::peekKey() {
     poll(PollKind::key);
-    return keyboard_.peekHead();
+    return keyboard().peekHead();
 }
 
 void Machine::consumeHeadKey() {
-    keyboard_.consumeHead();
+    keyboard().consumeHead();
 }
 
 void Machine::discardKeys() {
-    keyboard_.discardAll();
-    pendingScanCode_ = 0;
+    keyboard().discardAll();
+    parts_->pendingScanCode = 0;
 }
 
 std::string Machine::readLine(int maxLength) {
@@ -89,11 +87,11 @@ std::string Machine::readLine(int maxLength) {
 }
 
 void Machine::sound(int frequencyHz) {
-    speaker_.toneOn(frequencyHz, clock_.nowMs());
+    speaker().toneOn(frequencyHz, clock().nowMs());
 }
 
 void Machine::noSound() {
-    speaker_.toneOff(clock_.nowMs());
+    speaker().toneOff(clock().nowMs());
 }
 
 void Machine::endProgram(int exitCode) {

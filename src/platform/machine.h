@@ -3,6 +3,7 @@
 // programs call (key tests and reads, line input, pauses, the speaker). Every wait goes through
 // the front end, which delivers input and presents the screen.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,15 +24,15 @@ class Machine {
   public:
     Machine();
 
-    Video& video() { return video_; }
-    TextConsole& console() { return video_.text(); }
-    KeyboardBuffer& keyboard() { return keyboard_; }
-    MouseDriver& mouse() { return mouse_; }
-    Graphics& graphics() { return graphics_; }
-    Speaker& speaker() { return speaker_; }
-    PrinterPort& printer() { return printer_; }
-    Clock& clock() { return clock_; }
-    NodeHeap& heap() { return heap_; }
+    Video& video() { return parts_->video; }
+    TextConsole& console() { return parts_->video.text(); }
+    KeyboardBuffer& keyboard() { return parts_->keyboard; }
+    MouseDriver& mouse() { return parts_->mouse; }
+    Graphics& graphics() { return parts_->graphics; }
+    Speaker& speaker() { return parts_->speaker; }
+    PrinterPort& printer() { return parts_->printer; }
+    Clock& clock() { return parts_->clock; }
+    NodeHeap& heap() { return parts_->heap; }
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
 
@@ -58,28 +59,35 @@ class Machine {
     [[noreturn]] void endProgram(int exitCode);
 
     // The window was asked to close; the program answers it as its QUIT command does.
-    void requestQuit() { quitRequested_ = true; }
+    void requestQuit() { parts_->quitRequested = true; }
     bool takeQuitRequest() {
-        bool requested = quitRequested_;
-        quitRequested_ = false;
+        bool requested = parts_->quitRequested;
+        parts_->quitRequested = false;
         return requested;
     }
 
-    // Back to the state of a new machine, for tests.
+    // Back to the state of a new machine, for tests: every part is made anew, and the front
+    // end stays. References to the old parts are no longer valid.
     void reset();
 
   private:
-    Video video_;
-    KeyboardBuffer keyboard_;
-    MouseDriver mouse_;
-    Graphics graphics_{video_};
-    Speaker speaker_;
-    PrinterPort printer_;
-    Clock clock_;
-    NodeHeap heap_;
+    // Everything a new machine starts with, replaced whole by reset(). The graphics library
+    // draws into the video of its own parts, so the parts never move.
+    struct Parts {
+        Video video;
+        KeyboardBuffer keyboard;
+        MouseDriver mouse;
+        Graphics graphics{video};
+        Speaker speaker;
+        PrinterPort printer;
+        Clock clock;
+        NodeHeap heap;
+        std::uint8_t pendingScanCode = 0;  // the second half of an extended key read by readKey
+        bool quitRequested = false;
+    };
+
+    std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();
     FrontEnd* frontEnd_ = nullptr;
-    std::uint8_t pendingScanCode_ = 0;
-    bool quitRequested_ = false;
 };
 
 // The one machine of the process.
