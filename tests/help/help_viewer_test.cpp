@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "platform/headless/script_keys.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
@@ -287,13 +288,13 @@ TEST_F(HelpViewer, PageTwoWaitsAtLeast400MsAndEscOnPageOneOnlyTurnsThePage) {
 
 TEST_F(HelpViewer, KeysTypedAheadOnPageOneAreThrownAway) {
     loadEnglishHelp();
+    // Three keys at once: the first turns the page, the rest must not reach page 2. The
+    // script's Enter goes in behind the two pushed ahead of it.
     script.key('Y').look([] {
-        // Three keys at once: the first turns the page, the rest must not reach page 2.
-        machine().keyboard().push({13, platform::scan::enter});
-        machine().keyboard().push({27, platform::scan::escape});
-        machine().keyboard().push({13, platform::scan::enter});
+        machine().keyboard().push(platform::keyOfCharacter(enter));
+        machine().keyboard().push(platform::keyOfCharacter(escape));
     });
-    script.look([] { EXPECT_TRUE(showsAt(1, 25, exitLine)); }).key(escape);
+    script.key(enter).look([] { EXPECT_TRUE(showsAt(1, 25, exitLine)); }).key(escape);
     runHelpScreen();
 }
 

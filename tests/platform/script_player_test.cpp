@@ -77,8 +77,9 @@ TEST_F(ScriptPlayerTest, AKeyComesOnlyAfterThePreviousOneWasTakenAndTheProgramSe
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(read, "ab\x1b");
     EXPECT_EQ(largestBuffer, 1);
-    constexpr int settled = 1 + ScriptPlayer::settlePolls;
-    EXPECT_EQ(pollsUntilNextKey, (std::vector<int>{1, settled, settled}));
+    constexpr int settled = 1 + DeliveryRule::settlePolls;
+    EXPECT_EQ(pollsUntilNextKey, (std::vector<int>{settled, settled, settled}))
+        << "the first key waits for the program to settle after its start";
 }
 
 TEST_F(ScriptPlayerTest, APointerEventIsTakenOnlyByAPointerPoll) {
@@ -120,8 +121,8 @@ TEST_F(ScriptPlayerTest, PointerEventsFollowAtSuccessivePointerPollsAndTheRunEnd
         }
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(xs, (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(pollsAfterLast, 1 + ScriptPlayer::settlePolls);
+    EXPECT_EQ(xs, (std::vector<int>{320, 10, 20, 30}));  // the pointer starts mid-screen
+    EXPECT_EQ(pollsAfterLast, 1 + DeliveryRule::settlePolls);
 }
 
 TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
@@ -134,7 +135,7 @@ TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_GE(keyAt, deliveredAt + 1000);
-    EXPECT_LE(keyAt, deliveredAt + 1003 + 2 * ScriptPlayer::settlePolls);
+    EXPECT_LE(keyAt, deliveredAt + 1003 + 2 * DeliveryRule::settlePolls);
 }
 
 TEST_F(ScriptPlayerTest, AMessageShownOnlyDuringAPauseCounts) {
@@ -295,8 +296,10 @@ TEST_F(ScriptPlayerTest, DumpsShowTheSettledScreenAndTheTonesSoFar) {
     played << toneFile.rdbuf();
     // The sounding tone counts with its length so far: the dump is taken once the program has
     // settled after the key.
-    EXPECT_EQ(played.str(),
-              "440 1 100\n880 101 " + std::to_string(1 + ScriptPlayer::settlePolls) + "\n");
+    const int settled = 1 + DeliveryRule::settlePolls;
+    EXPECT_EQ(played.str(), "440 " + std::to_string(settled) + " 100\n880 " +
+                                std::to_string(settled + 100) + " " + std::to_string(settled) +
+                                "\n");
 }
 
 TEST_F(ScriptPlayerTest, ADumpThatCannotBeWrittenFailsTheRun) {
@@ -308,7 +311,7 @@ TEST_F(ScriptPlayerTest, ADumpThatCannotBeWrittenFailsTheRun) {
         << outcome.errors;
 }
 
-TEST_F(ScriptPlayerTest, AScriptOfChecksOnlyIsJudgedAtTheFirstPoll) {
+TEST_F(ScriptPlayerTest, AScriptOfChecksOnlyIsJudgedOnceTheProgramHasSettled) {
     int polls = 0;
     Outcome outcome = play("expect-text 1 1 \"Title\"\nexpect-mode text\n", [&](Machine& machine) {
         write(machine, 1, 1, "Title");
@@ -318,14 +321,14 @@ TEST_F(ScriptPlayerTest, AScriptOfChecksOnlyIsJudgedAtTheFirstPoll) {
         }
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(polls, DeliveryRule::settlePolls);
 }
 
 TEST_F(ScriptPlayerTest, AWindowKeepsRunningAfterTheLastLine) {
     ParsedScript parsed = parseScript("key a\nexpect-contains \"a\"\n", "test.script");
     std::ostringstream errors;
     ScriptPlayer player(*parsed.script, errors, ScriptPlayer::AtEnd::carryOn);
-    player.poll(pc, PollKind::key);  // delivers the key
+    while (pc.keyboard().empty()) player.poll(pc, PollKind::key);  // until the key is due
     ASSERT_EQ(pc.readKey(), 'a');
     pc.console().write("a");
     for (int i = 0; i < 10; ++i) {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,80 +14,16 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "platform/front_end.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
 #include "shell/settings.h"
+#include "support/input_script.h"
 
 namespace shell::testing {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The program waited for input that the test never gave.
-struct InputExhausted {};
-
-class ScriptedInput : public platform::FrontEnd {
-  public:
-    // One key per character; '\r' is Enter.
-    void type(std::string_view keys) {
-        for (char character : keys) {
-            auto code = static_cast<std::uint8_t>(character);
-            keys_.push_back({code, code == '\r' ? platform::scan::enter : std::uint8_t{0x10}});
-        }
-    }
-    // A left click on a text cell, 1-based, in the driver's coordinates of that cell.
-    void click(int column, int row) { clicks_.push_back({8 * (column - 1), 8 * (row - 1)}); }
-
-    // The text screen as it stood when each click was given: screens redrawn on leaving
-    // are otherwise lost.
-    const std::vector<platform::TextConsole>& screensAtClicks() const { return screens_; }
-    // The text screen at each pause, where messages are held for the user.
-    const std::vector<platform::TextConsole>& screensAtPauses() const { return pauseScreens_; }
-
-    void poll(platform::Machine& machine, platform::PollKind kind) override {
-        machine.clock().advanceBy(1);
-        if (kind == platform::PollKind::key && machine.keyboard().empty() && !keys_.empty()) {
-            machine.keyboard().push(keys_.front());
-            keys_.pop_front();
-            idlePolls_ = 0;
-            return;
-        }
-        // A click is read by three pointer queries (the release, then x and y); the next one
-        // comes only after them, so it cannot move the pointer under a click being read.
-        if (kind == platform::PollKind::pointer && ++pointerPollsSinceClick_ > 3 &&
-            !clicks_.empty()) {
-            auto [x, y] = clicks_.front();
-            clicks_.pop_front();
-            screens_.push_back(machine.console());
-            machine.mouse().userMove(x, y);
-            machine.mouse().userPress(platform::MouseButton::left);
-            machine.mouse().userRelease(platform::MouseButton::left);
-            pointerPollsSinceClick_ = 0;
-            idlePolls_ = 0;
-            return;
-        }
-        if (++idlePolls_ > 100000) throw InputExhausted{};
-    }
-    void pause(platform::Machine& machine, std::uint64_t ms) override {
-        pauseScreens_.push_back(machine.console());
-        machine.clock().advanceBy(ms);
-    }
-
-    bool allTaken() const { return keys_.empty() && clicks_.empty(); }
-
-  private:
-    struct Point {
-        int x, y;
-    };
-    std::deque<platform::Key> keys_;
-    std::deque<Point> clicks_;
-    std::vector<platform::TextConsole> screens_;
-    std::vector<platform::TextConsole> pauseScreens_;
-    int pointerPollsSinceClick_ = 1000;
-    int idlePolls_ = 0;
-};
 
 inline Bytes fileBytes(const std::string& name) {
     std::ifstream file(name, std::ios::binary);
@@ -147,11 +82,23 @@ class ShellSandbox : public ::testing::Test {
         mouseInit();
     }
 
-    ScriptedInput input;
+    // A left click on a text cell, 1-based, in the driver's coordinates of that cell. The text
+    // screen as it stood just before is kept: screens redrawn on leaving are otherwise lost.
+    void click(int column, int row) {
+        input.look([this] { screensAtClicks_.push_back(platform::screen()); })
+            .click(8 * (column - 1), 8 * (row - 1));
+    }
+    const platform::TextConsole& screenAtClick(std::size_t index) const {
+        return screensAtClicks_.at(index);
+    }
+    std::size_t clicksGiven() const { return screensAtClicks_.size(); }
+
+    testsupport::InputScript input;
 
   private:
     std::filesystem::path previousDirectory_;
     std::filesystem::path directory_;
+    std::vector<platform::TextConsole> screensAtClicks_;
 };
 
 }  // namespace shell::testing

@@ -29,18 +29,15 @@ class ConfigurationScreen : public ShellSandbox {
     }
     void run() {
         configurationScreen();
-        EXPECT_TRUE(input.allTaken()) << "the screen was left before all input was taken";
-    }
-    const platform::TextConsole& screenAtClick(std::size_t index) {
-        return input.screensAtClicks().at(index);
+        EXPECT_TRUE(input.finished()) << "the screen was left before all input was taken";
     }
 };
 
 TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
     Bytes settings = record(0, 1, 8, 8, core::languageEnglish);
     startWith(settings);
-    input.click(valueColumn, speedUpRow);
-    input.click(valueColumn, exitRow);
+    click(valueColumn, speedUpRow);
+    click(valueColumn, exitRow);
 
     run();
 
@@ -54,9 +51,9 @@ TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
 TEST_F(ConfigurationScreen, SaveChangesOverwritesOnlyTheFirstRecord) {
     Bytes second = record(0, 1, 2, 3, core::languageEnglish);
     startWith(record(1, 0, 9, 9, core::languageFinnish) + second);
-    input.click(valueColumn, speedUpRow);
-    input.click(valueColumn, soundRow);
-    input.click(valueColumn, saveRow);
+    click(valueColumn, speedUpRow);
+    click(valueColumn, soundRow);
+    click(valueColumn, saveRow);
 
     run();
 
@@ -68,7 +65,7 @@ TEST_F(ConfigurationScreen, SaveChangesOverwritesOnlyTheFirstRecord) {
 TEST_F(ConfigurationScreen, LanguageSwitchedOutsideTheScreenIsNotSaved) {
     startWith(record(0, 1, 8, 8, core::languageEnglish));
     core::state().language = core::languageFinnish;  // as the FILE menu switches it
-    input.click(valueColumn, saveRow);
+    click(valueColumn, saveRow);
 
     run();
 
@@ -86,9 +83,9 @@ TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
         SCOPED_TRACE(test.row);
         start(core::Program::kantelvo);
         startWith(record(0, 0, 15, 15, core::languageEnglish));
-        input.click(valueColumn, test.row);
-        input.click(valueColumn, exitRow);
-        std::size_t first = input.screensAtClicks().size();
+        click(valueColumn, test.row);
+        click(valueColumn, exitRow);
+        std::size_t first = clicksGiven();
 
         run();
 
@@ -106,9 +103,9 @@ TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOn
     startWith(record(0, 0, 8, 8, core::languageEnglish));
     std::vector<int> helpLanguages;
     hooks().loadHelp = [&] { helpLanguages.push_back(core::state().language); };
-    input.click(valueColumn, languageRow);
-    input.click(valueColumn, languageRow);
-    input.click(valueColumn, exitRow);
+    click(valueColumn, languageRow);
+    click(valueColumn, languageRow);
+    click(valueColumn, exitRow);
 
     run();
 
@@ -124,8 +121,8 @@ TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOn
 
 TEST_F(ConfigurationScreen, LanguageChosenOnTheScreenIsSaved) {
     startWith(record(0, 0, 8, 8, core::languageEnglish));
-    input.click(valueColumn, languageRow);
-    input.click(valueColumn, saveRow);
+    click(valueColumn, languageRow);
+    click(valueColumn, saveRow);
 
     run();
 
@@ -138,8 +135,8 @@ TEST_F(ConfigurationScreen, LanguageChosenOnTheScreenIsSaved) {
 TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRow) {
     startWith(record(0, 1, 8, 8, core::languageEnglish));
     settingsRecord().speedUp = 1;  // differs from the live value
-    input.click(10, speedUpRow);
-    input.click(1, exitRow);
+    click(10, speedUpRow);
+    click(1, exitRow);
 
     run();
 
@@ -149,8 +146,8 @@ TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRo
 
 TEST_F(ConfigurationScreen, ClicksSoundOnlyWhileTheLiveSoundSwitchIsOn) {
     startWith(record(0, 1, 8, 8, core::languageEnglish));
-    input.click(valueColumn, soundRow);  // sounds, then turns the sound off
-    input.click(valueColumn, exitRow);   // silent
+    click(valueColumn, soundRow);  // sounds, then turns the sound off
+    click(valueColumn, exitRow);   // silent
 
     run();
 
@@ -164,13 +161,15 @@ TEST_F(ConfigurationScreen, ClicksSoundOnlyWhileTheLiveSoundSwitchIsOn) {
 TEST_F(ConfigurationScreen, SaveThatFailsSaysSoAndLeaves) {
     std::filesystem::create_directory("asetuk.set");
     readSettings();
-    input.click(valueColumn, saveRow);
+    bool reported = false;
+    input.watchPauses([&] {
+        reported = reported ||
+                   platform::screen().rowText(24).find("could not be saved") != std::string::npos;
+    });
+    click(valueColumn, saveRow);
 
     run();
 
-    bool reported = false;
-    for (const platform::TextConsole& screen : input.screensAtPauses())
-        reported = reported || screen.rowText(24).find("could not be saved") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 
@@ -178,9 +177,9 @@ TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
     startWith(record(0, 0, 8, 8, core::languageEnglish));
     core::state().screenMaxX = 319;
     core::state().screenMaxY = 199;
-    input.click(valueColumn, graphicsRow);
+    click(valueColumn, graphicsRow);
     input.type("k9\r1\r");
-    input.click(valueColumn, exitRow);
+    click(valueColumn, exitRow);
 
     run();
 
@@ -203,7 +202,7 @@ TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
 TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
     startWith(record(0, 0, 8, 8, core::languageEnglish));
     core::state().graphDriver = 1;
-    input.click(valueColumn, graphicsRow);
+    click(valueColumn, graphicsRow);
     input.type(
         "k"
         "vga\r");
@@ -213,7 +212,7 @@ TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
     EXPECT_EQ(core::state().graphDriver, 0);
     EXPECT_FALSE(platform::machine().graphics().initialised()) << "graphics left alone";
 
-    input.click(valueColumn, exitRow);
+    click(valueColumn, exitRow);
     run();
 
     EXPECT_EQ(core::state().graphDriver, 9) << "detected and stored back";
@@ -223,8 +222,8 @@ TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
 TEST_F(ConfigurationScreen, DecliningTheGraphicsDialogLeavesWithSwitchedValuesUnsaved) {
     Bytes settings = record(0, 0, 8, 8, core::languageEnglish);
     startWith(settings);
-    input.click(valueColumn, speedUpRow);
-    input.click(valueColumn, graphicsRow);
+    click(valueColumn, speedUpRow);
+    click(valueColumn, graphicsRow);
     input.type("x");
 
     run();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <deque>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,57 +12,23 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
+#include "support/input_script.h"
 
 namespace {
 
-using platform::Key;
-
-const Key enter{13, platform::scan::enter};
-const Key escape{27, platform::scan::escape};
-
-std::vector<Key> keysOf(const std::string& cp437) {
-    std::vector<Key> keys;
-    for (char character : cp437) keys.push_back({static_cast<std::uint8_t>(character), 0});
-    return keys;
-}
-
-// Hands over one key at a time, when the program has taken the previous one, as a person who
-// watches the screen types; so lines longer than the 15-key buffer can be typed.
-class TypingFrontEnd : public platform::FrontEnd {
-  public:
-    std::deque<Key> pending;
-    // Nothing is typed before this time.
-    std::uint64_t quietUntilMs = 0;
-
-    void poll(platform::Machine& machine, platform::PollKind) override {
-        machine.clock().advanceBy(1);
-        if (!pending.empty() && machine.keyboard().empty() &&
-            machine.clock().nowMs() >= quietUntilMs) {
-            machine.keyboard().push(pending.front());
-            pending.pop_front();
-        }
-    }
-    void pause(platform::Machine& machine, std::uint64_t ms) override {
-        machine.clock().advanceBy(ms);
-    }
-};
+using testsupport::enter;
+using testsupport::escape;
 
 class ConsoleHelpers : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::machine().setFrontEnd(&typist);
+        platform::machine().setFrontEnd(&input);
         platform::machine().reset();
         core::resetState(core::Program::kantelvo);
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
-    void type(const std::vector<Key>& keys) {
-        typist.pending.insert(typist.pending.end(), keys.begin(), keys.end());
-    }
-    void typeLine(const std::string& utf8) {
-        type(keysOf(shell::text(utf8)));
-        type({enter});
-    }
+    void typeLine(const std::string& utf8) { input.type(shell::text(utf8)).key(enter); }
 
     static std::string fieldText(const core::NameField& field) {
         return core::nameFieldText(field);
@@ -72,7 +38,7 @@ class ConsoleHelpers : public ::testing::Test {
         return cp437 + std::string(30 - cp437.size(), ' ');
     }
 
-    TypingFrontEnd typist;
+    testsupport::InputScript input;
 };
 
 struct NameCase {
@@ -102,7 +68,7 @@ TEST_F(ConsoleHelpers, NameIsStoredInCapitalsPaddedToThirtyInBothPrograms) {
             shell::nameInput(field);
             EXPECT_EQ(fieldText(field), padded(nameCase.stored));
             EXPECT_FALSE(core::state().nameEscaped);
-            EXPECT_TRUE(typist.pending.empty()) << "the whole line is read";
+            EXPECT_TRUE(input.finished()) << "the whole line is read";
         }
     }
 }
@@ -119,60 +85,68 @@ TEST_F(ConsoleHelpers, KantelvoEchoesTheNameAsTypedAndEndsWithTheBufferEmpty) {
     EXPECT_TRUE(platform::machine().keyboard().empty());
 }
 
-TEST_F(ConsoleHelpers, KantelvoEscAsFirstKeyLeavesTheFieldBlank) {
-    core::NameField field = core::toNameField("OLD NAME");
+// Where Esc or Enter comes decides whether the entry is cancelled. Esc is caught only at the
+// head of the buffer before the name; inside the line it belongs to the line editor, which
+// ignores it.
+struct EntryEndCase {
+    const char* what;
+    std::string keys;  // CP437, Esc and Enter included
+    const char* before;
+    const char* stored;
+    bool escaped;
+    std::size_t keysLeft;  // typed after the entry ended, never read as the name
+};
+
+void PrintTo(const EntryEndCase& test, std::ostream* out) {
+    *out << test.what;
+}
+
+class KantelvoEntryEnd : public ConsoleHelpers,
+                         public ::testing::WithParamInterface<EntryEndCase> {};
+
+TEST_P(KantelvoEntryEnd, DependsOnWhereEscOrEnterComes) {
+    const EntryEndCase& test = GetParam();
+    core::NameField field = core::toNameField(test.before);
     core::state().lastKey = 'x';
-    type({escape});
-    type(keysOf("abc"));
-    type({enter});
+    input.type(test.keys);
     const std::uint64_t start = platform::machine().clock().nowMs();
     shell::nameInput(field);
-    EXPECT_TRUE(core::state().nameEscaped);
-    EXPECT_EQ(fieldText(field), std::string(30, ' '));
+    EXPECT_EQ(core::state().nameEscaped, test.escaped);
+    EXPECT_EQ(fieldText(field), padded(test.stored));
+    EXPECT_EQ(input.stepsLeft(), test.keysLeft);
+    EXPECT_TRUE(platform::machine().keyboard().empty()) << "an Esc is used up";
     EXPECT_EQ(core::state().lastKey, '?');
-    EXPECT_TRUE(platform::machine().keyboard().empty()) << "the Esc is used up";
-    EXPECT_EQ(typist.pending.size(), 4u) << "nothing after the Esc was read as the name";
-    EXPECT_GE(platform::machine().clock().nowMs() - start, 100u);
+    EXPECT_GE(platform::machine().clock().nowMs() - start, 100u) << "the closing pause";
 }
+
+const std::string esc(1, escape), cr(1, enter);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KantelvoEntryEnd,
+    ::testing::Values(EntryEndCase{"Esc first", esc + "abc" + cr, "OLD NAME", "", true, 4},
+                      EntryEndCase{"Enter first", "  " + cr, "OLD NAME", "", false, 0},
+                      EntryEndCase{"Esc inside", "ab" + esc + "c" + cr, "", "ABC", false, 0}));
 
 TEST_F(ConsoleHelpers, KantelvoKeepsLookingForAnEscThatComesLate) {
     core::NameField field = core::blankNameField();
-    typist.quietUntilMs = 1000;
-    type({escape});
+    std::uint64_t arrivedAt = 0;
+    input.wait(1000).look([&] { arrivedAt = platform::machine().clock().nowMs(); }).key(escape);
     shell::nameInput(field);
     EXPECT_TRUE(core::state().nameEscaped);
+    EXPECT_GE(arrivedAt, 1000u);
     // Seen within one look (100 ms) of its arrival, then the closing pause of 100 ms.
-    EXPECT_GE(platform::machine().clock().nowMs(), 1100u);
-    EXPECT_LE(platform::machine().clock().nowMs(), 1210u);
-}
-
-TEST_F(ConsoleHelpers, KantelvoEnterFirstLeavesTheFieldBlankWithoutEscape) {
-    core::NameField field = core::toNameField("OLD NAME");
-    type({{' ', 0}, {' ', 0}, enter});
-    shell::nameInput(field);
-    EXPECT_EQ(fieldText(field), std::string(30, ' '));
-    EXPECT_FALSE(core::state().nameEscaped);
-}
-
-TEST_F(ConsoleHelpers, KantelvoEscInsideTheLineBelongsToTheLineEditor) {
-    core::NameField field = core::blankNameField();
-    type(keysOf("ab"));
-    type({escape});
-    type(keysOf("c"));
-    type({enter});
-    shell::nameInput(field);
-    EXPECT_FALSE(core::state().nameEscaped);
-    EXPECT_EQ(field[0], 'A');
+    const std::uint64_t after = platform::machine().clock().nowMs() - arrivedAt;
+    EXPECT_GE(after, 100u);
+    EXPECT_LE(after, 210u);
 }
 
 TEST_F(ConsoleHelpers, SaldomaEmptyLineKeepsTheFieldAndEscIsNoCancel) {
     core::resetState(core::Program::saldoma);
     core::NameField field = core::toNameField("RENT");
-    type({enter});
+    input.key(enter);
     shell::nameInput(field);
     EXPECT_EQ(fieldText(field), padded("RENT"));
 
-    type({escape});
+    input.key(escape);
     typeLine("food");
     shell::nameInput(field);
     EXPECT_EQ(fieldText(field), padded("FOOD"));
@@ -273,8 +247,10 @@ TEST_F(ConsoleHelpers, PrinterThatAcceptsTheLineIsReadyAtOnce) {
 
 TEST(YesAnswers, AreKAndYInEitherCase) {
     for (std::uint8_t key : {'K', 'Y', 'k', 'y'}) EXPECT_TRUE(shell::isYes(key)) << key;
-    for (int key : {int{'N'}, int{'n'}, int{'E'}, int{'e'}, int{'J'}, 27, 13, int{' '}})
-        EXPECT_FALSE(shell::isYes(static_cast<std::uint8_t>(key))) << key;
+    for (std::uint8_t key :
+         {std::uint8_t{'N'}, std::uint8_t{'n'}, std::uint8_t{'E'}, std::uint8_t{'e'},
+          std::uint8_t{'J'}, platform::keys::escape, platform::keys::enter, platform::keys::space})
+        EXPECT_FALSE(shell::isYes(key)) << int{key};
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
         {"Y+5\r32767\r", back, 5, 32767},
         {"n", leave, 4, 1},
         {"\r", leave, 4, 1},
-        {"\0"sv, leave, 4, 1},  // an extended key, read whole
+        {"\0"sv, leave, 4, 1},  // an extended key (F1 here), read whole
         {"kvga\r", leave, 0, 1},
         {"k9x\r", leave, 0, 1},
         {"k-\r", leave, 0, 1},
@@ -136,13 +136,18 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
         start(core::Program::kantelvo);
         core::state().graphDriver = 4;
         core::state().graphMode = 1;
-        input.type(test.keys);
+        for (char key : test.keys) {
+            if (key == 0)
+                input.extended(platform::scan::f1);
+            else
+                input.key(key);
+        }
 
         EXPECT_EQ(graphicsModeDialog(), test.outcome);
 
         EXPECT_EQ(core::state().graphDriver, test.driver);
         EXPECT_EQ(core::state().graphMode, test.mode);
-        EXPECT_TRUE(input.allTaken());
+        EXPECT_TRUE(input.finished());
         EXPECT_FALSE(platform::machine().keyPressed()) << "no half of a key left behind";
     }
 }

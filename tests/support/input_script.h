@@ -1,16 +1,19 @@
 #pragma once
-// A front end for tests that plays input one step at a time at the program's polls, as a person
-// who waits for the screen before typing: the next step comes once the keyboard buffer is
-// empty again and the screen has stayed unchanged for a few polls, so the program has finished
-// reacting to the step before. Steps may also look at the screen at that moment. Time runs
-// virtually; a program still polling after the time limit is stopped (RunEnded), so a test
-// whose way out is broken fails instead of hanging.
+// The front end of unit tests: plays keys, clicks and waits into the program at its polls by
+// the same delivery rule as a scripted run (platform/headless/delivery_rule.h), as a person who
+// waits for the screen before the next key or click. Looks run where a script's checks are
+// settled: at the poll that would deliver the next event. Time runs virtually; a program still
+// polling after the time limit is stopped (RunEnded 99), so a test whose way out is broken
+// fails instead of hanging.
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "platform/front_end.h"
+#include "platform/headless/delivery_rule.h"
+#include "platform/headless/script_keys.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -18,64 +21,87 @@ namespace testsupport {
 
 class InputScript : public platform::FrontEnd {
   public:
-    using Step = std::function<void(platform::Machine&)>;
     static constexpr std::uint64_t limitMs = 600000;
-    static constexpr int settledPolls = 20;
 
-    void poll(platform::Machine& machine, platform::PollKind) override {
+    void poll(platform::Machine& machine, platform::PollKind kind) override {
         machine.clock().advanceBy(1);
         if (machine.clock().nowMs() > limitMs) throw platform::RunEnded{99};
-        std::uint64_t changes = machine.console().changeCount();
-        quietPolls_ = changes == lastChanges_ ? quietPolls_ + 1 : 0;
-        lastChanges_ = changes;
-        if (!machine.keyboard().empty() || steps_.empty() || quietPolls_ < settledPolls) return;
-        quietPolls_ = 0;
-        Step step = std::move(steps_.front());
+        if (!delivery_.due(machine, kind)) return;
+        while (!steps_.empty() && steps_.front().look) {
+            std::function<void()> look = std::move(steps_.front().look);
+            steps_.pop_front();
+            look();
+        }
+        if (steps_.empty()) return;
+        // The rule keeps a pointer to the event in flight, so it moves out of the queue.
+        delivered_ = std::move(steps_.front().event);
         steps_.pop_front();
-        step(machine);
+        delivery_.deliver(machine, kind, delivered_);
     }
 
     void pause(platform::Machine& machine, std::uint64_t ms) override {
         machine.clock().advanceBy(ms);
+        if (duringPauses_) duringPauses_();
     }
 
+    // One key, as the keyboard gives it: '\r' is Enter, testsupport::escape is Esc.
     InputScript& key(char character) {
-        return push({static_cast<std::uint8_t>(character), scanCodeOf(character)});
+        return key(platform::keyOfCharacter(static_cast<std::uint8_t>(character)));
     }
-    InputScript& extended(std::uint8_t scanCode) { return push({0, scanCode}); }
+    InputScript& key(platform::Key key) {
+        platform::ScriptCommand event;
+        event.key = key;
+        return push(std::move(event));
+    }
+    // One key per character.
+    InputScript& type(std::string_view characters) {
+        for (char character : characters) key(character);
+        return *this;
+    }
+    InputScript& extended(std::uint8_t scanCode) { return key(platform::Key{0, scanCode}); }
+    // A left click at a point in the driver's coordinates.
     InputScript& click(int x, int y) {
-        steps_.push_back([=](platform::Machine& machine) {
-            machine.mouse().userMove(x, y);
-            machine.mouse().userPress(platform::MouseButton::left);
-            machine.mouse().userRelease(platform::MouseButton::left);
-        });
-        return *this;
+        platform::ScriptCommand event;
+        event.kind = platform::CommandKind::click;
+        event.position = platform::PointerPosition{x, y};
+        return push(std::move(event));
     }
-    // Runs when the program next polls after the step before was taken.
+    // Time passing without input.
+    InputScript& wait(std::uint64_t ms) {
+        platform::ScriptCommand event;
+        event.kind = platform::CommandKind::wait;
+        event.waitMs = ms;
+        return push(std::move(event));
+    }
+    // Runs when the program next polls after the step before was taken and settled.
     InputScript& look(std::function<void()> check) {
-        steps_.push_back([check = std::move(check)](platform::Machine&) { check(); });
+        steps_.push_back({{}, std::move(check)});
         return *this;
     }
+    // Runs at every pause, where programs hold their messages for the user.
+    void watchPauses(std::function<void()> watcher) { duringPauses_ = std::move(watcher); }
 
     bool finished() const { return steps_.empty(); }
+    std::size_t stepsLeft() const { return steps_.size(); }
 
   private:
-    static std::uint8_t scanCodeOf(char character) {
-        if (character == '\r') return platform::scan::enter;
-        if (character == platform::keys::escape) return platform::scan::escape;
-        return 0;
-    }
-    InputScript& push(platform::Key key) {
-        steps_.push_back([=](platform::Machine& machine) { machine.keyboard().push(key); });
+    struct Step {
+        platform::ScriptCommand event;
+        std::function<void()> look;  // set for a look, which is no event
+    };
+
+    InputScript& push(platform::ScriptCommand event) {
+        steps_.push_back({std::move(event), {}});
         return *this;
     }
 
+    platform::DeliveryRule delivery_;
     std::deque<Step> steps_;
-    std::uint64_t lastChanges_ = 0;
-    int quietPolls_ = 0;
+    platform::ScriptCommand delivered_;
+    std::function<void()> duringPauses_;
 };
 
-constexpr char enter = '\r';
-constexpr char escape = 27;
+constexpr char enter = platform::keys::enter;
+constexpr char escape = platform::keys::escape;
 
 }  // namespace testsupport

@@ -48,16 +48,18 @@ void ScriptPlayer::yield(Machine& machine, bool atPoll) {
         if (!check.held) check.held = expectationHolds(*check.command, machine.video());
 
     // A poll with nothing in flight goes on to settle and deliver: the program has not stalled.
-    if (!inFlight_ && atPoll) return;
-    std::uint64_t since = inFlight_ ? deliveredAtMs_ : std::max(*firstYieldMs_, takenAtMs_);
-    std::uint64_t allowed = stallLimitMs + (inFlight_ ? inFlight_->waitMs : 0);
+    if (!delivery_.inFlight() && atPoll) return;
+    const ScriptCommand* inFlight = delivery_.inFlight();
+    std::uint64_t since =
+        inFlight ? delivery_.deliveredAtMs() : std::max(*firstYieldMs_, delivery_.takenAtMs());
+    std::uint64_t allowed = stallLimitMs + (inFlight ? inFlight->waitMs : 0);
     if (now - since > allowed) reportStall(machine);
 }
 
 void ScriptPlayer::reportStall(Machine& machine) {
-    const ScriptCommand* event = inFlight_;
+    const ScriptCommand* event = delivery_.inFlight();
     if (!event && next_ < script_.commands.size()) event = &script_.commands[next_];
-    if (inFlight_ && taken(machine))
+    if (delivery_.inFlight() && delivery_.taken(machine))
         errors_ << where(*event)
                 << "the program took this event but did not poll again: " << event->source << "\n";
     else if (event)
@@ -67,37 +69,6 @@ void ScriptPlayer::reportStall(Machine& machine) {
         errors_ << script_.fileName << ": the program did not poll again after the last line"
                 << " (nothing in " << stallLimitMs << " ms)\n";
     endRun(99);
-}
-
-bool ScriptPlayer::taken(Machine& machine) const {
-    if (inFlight_->kind == CommandKind::key) return machine.keyboard().empty();
-    if (inFlight_->kind == CommandKind::wait)
-        return machine.clock().nowMs() >= deliveredAtMs_ + inFlight_->waitMs;
-    // Without a driver nobody can read the pointer; the event is lost as a person's would be.
-    return pointerPolled_ || !machine.mouse().installed();
-}
-
-void ScriptPlayer::deliver(Machine& machine, const ScriptCommand& event) {
-    MouseDriver& mouse = machine.mouse();
-    if (event.isPointerEvent() && event.position)
-        mouse.userMove(event.position->x, event.position->y);
-    switch (event.kind) {
-        case CommandKind::key:
-            machine.keyboard().push(event.key);
-            break;
-        case CommandKind::click:
-            mouse.userPress(event.button);
-            mouse.userRelease(event.button);
-            break;
-        case CommandKind::press:
-            mouse.userPress(event.button);
-            break;
-        case CommandKind::release:
-            mouse.userRelease(event.button);
-            break;
-        default:  // a move has moved; a wait delivers nothing
-            break;
-    }
 }
 
 bool ScriptPlayer::settleGroup(Machine& machine) {
@@ -127,32 +98,14 @@ void ScriptPlayer::endRun(int exitStatus) {
 void ScriptPlayer::poll(Machine& machine, PollKind kind) {
     if (ended_ || handedOver_) return;
     yield(machine, true);
-    if (inFlight_) {
-        // The query that follows this poll is what sees a pointer event delivered before it,
-        // so the event counts as taken from the next poll on.
-        bool wasTaken = taken(machine);
-        if (kind == PollKind::pointer) pointerPolled_ = true;
-        if (!wasTaken) return;
-        inFlight_ = nullptr;
-        pollsSinceTaken_ = 0;
-        takenAtMs_ = machine.clock().nowMs();
-    }
-    // A person looks at the screen before the next key or click: the program gets a few polls
-    // to finish with the event (a click is followed by the queries of its position).
-    if (pollsSinceTaken_ < settlePolls) {
-        ++pollsSinceTaken_;
-        return;
-    }
+    if (!delivery_.due(machine, kind)) return;
     if (!settleGroup(machine)) endRun(99);
     if (next_ == script_.commands.size()) {
         if (atEnd_ == AtEnd::endRun) endRun(0);
         handedOver_ = true;  // the window is the person's from now on
         return;
     }
-    inFlight_ = &script_.commands[next_++];
-    deliveredAtMs_ = machine.clock().nowMs();
-    pointerPolled_ = kind == PollKind::pointer;
-    deliver(machine, *inFlight_);
+    delivery_.deliver(machine, kind, script_.commands[next_++]);
     // The new group's expectations look at the screen from the next yield on: what shows
     // now is what the program drew before it had the event.
     gatherGroup();

@@ -3,15 +3,11 @@
 // a person who waits for the screen before the next key, and the checks between two events
 // are judged once the program has taken the event before them.
 //
-// The rules, at each yield of the program (every poll and every pause):
+// At each yield of the program (every poll and every pause):
 // - every pending expectation that is true now is marked held;
-// - at a poll, the event in flight is taken when the program has had it: a key once the
-//   keyboard buffer is empty again, a pointer event once the program has made a pointer poll
-//   at or after its delivery, a wait once its time has passed;
-// - once the event in flight was taken and the program has polled settlePolls times more,
-//   the checks of the group after the last
-//   event are settled (dumps written, expectations judged) and the next event is delivered,
-//   or the run ends with status 0 after the last line;
+// - at a poll where the delivery rule (delivery_rule.h) makes the next event due, the checks
+//   of the group after the last event are settled (dumps written, expectations judged) and the
+//   next event is delivered, or the run ends with status 0 after the last line;
 // - an expectation that never held, a dump that cannot be written, and an event not taken
 //   within stallLimitMs end the run with status 99 and a report on the error stream.
 #include <cstdint>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/headless/delivery_rule.h"
 #include "platform/headless/script.h"
 #include "platform/machine.h"
 
@@ -30,9 +27,6 @@ class ScriptPlayer {
     // Ten minutes: far beyond any wait a program makes for a person, so only a program that
     // can no longer take input reaches it.
     static constexpr std::uint64_t stallLimitMs = 600000;
-    // Polls the program makes after taking an event before the next one is delivered.
-    static constexpr int settlePolls = 4;
-
     // What happens after the last line: a headless run ends; a window stays with the person.
     enum class AtEnd { endRun, carryOn };
 
@@ -52,7 +46,8 @@ class ScriptPlayer {
 
     // Every line has been played.
     bool played() const {
-        return next_ == script_.commands.size() && !inFlight_ && checks_.empty() && dumps_.empty();
+        return next_ == script_.commands.size() && !delivery_.inFlight() && checks_.empty() &&
+               dumps_.empty();
     }
 
   private:
@@ -62,8 +57,6 @@ class ScriptPlayer {
     };
 
     void yield(Machine& machine, bool atPoll);
-    bool taken(Machine& machine) const;
-    void deliver(Machine& machine, const ScriptCommand& event);
     void gatherGroup();
     // Writes the group's dumps and judges its expectations; false after a reported failure.
     bool settleGroup(Machine& machine);
@@ -74,12 +67,8 @@ class ScriptPlayer {
     Script script_;
     std::ostream& errors_;
     AtEnd atEnd_;
-    std::size_t next_ = 0;                     // the first command not yet delivered or gathered
-    const ScriptCommand* inFlight_ = nullptr;  // delivered, not yet taken
-    std::uint64_t deliveredAtMs_ = 0;
-    bool pointerPolled_ = false;  // a pointer poll since the delivery
-    int pollsSinceTaken_ = settlePolls;
-    std::uint64_t takenAtMs_ = 0;
+    std::size_t next_ = 0;  // the first command not yet delivered or gathered
+    DeliveryRule delivery_;
     std::optional<std::uint64_t> firstYieldMs_;
     std::vector<PendingExpectation> checks_;   // the expectations of the current group
     std::vector<const ScriptCommand*> dumps_;  // the dumps of the current group
