@@ -14,7 +14,8 @@ namespace {
 const std::string blankEntry(core::nameFieldLength, ' ');
 
 std::vector<std::string>& index() {
-    static std::vector<std::string> entries(titleIndexEntries, blankEntry);
+    std::vector<std::string>& entries = core::state().titleIndex;
+    if (entries.empty()) entries.assign(titleIndexEntries, blankEntry);
     return entries;
 }
 
@@ -37,13 +38,11 @@ const std::vector<std::string>& titleIndex() {
 }
 
 int& nodeCount() {
-    static int count = 0;
-    return count;
+    return core::state().nodeCount;
 }
 
 int& leafCount() {
-    static int count = 0;
-    return count;
+    return core::state().leafCount;
 }
 
 void buildTitleIndex() {

@@ -1,7 +1,7 @@
 #pragma once
 // The alphabetical index of every title in the tree, with the counters the lists and the account
-// card share. It is rebuilt by buildTitleIndex when a command needs it and is not kept up to date
-// otherwise.
+// card share, kept in the program state. It is rebuilt by buildTitleIndex when a command needs
+// it and is not kept up to date otherwise.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/help_text.h"
+#include "core/mouse_state.h"
+#include "core/notes_text.h"
+#include "core/program_hooks.h"
+#include "core/settings_record.h"
 #include "core/short_string.h"
 #include "platform/node_heap.h"
 
@@ -84,12 +89,36 @@ struct ProgramState {
 
     TreeLinks<tree::PersonNode> persons;
     TreeLinks<tree::AccountNode> accounts;
+
+    // What the mouse module records of the driver's events; mousePresent above says whether a
+    // driver answered.
+    MouseState mouse;
+    // The settings record as read at start-up and edited by the configuration screen; the live
+    // values above reach it only when copied.
+    SettingsRecord settingsRecord;
+    // The notes editor's text (sized on first use for the program) and the line in its
+    // window's first row, both kept from one call of the editor to the next.
+    NotesText notesText;
+    int notesTop = 1;
+    // The lines of the help file last read.
+    HelpText helpLines;
+    // Where help files are looked for after the current directory; empty: the installed data
+    // directory of the running program.
+    std::string installedDataDirectory;
+    // saldoma's title index (sized on first use) and the counters of its last build.
+    std::vector<std::string> titleIndex;
+    int nodeCount = 0;
+    int leafCount = 0;
+
+    // The program's own operations that the shell calls; filled in by the program at its start.
+    ProgramHooks hooks;
 };
 
 ProgramState& state();
 // The five file-name buffers back to 30 blanks: the tree has no name.
 void clearFileNameBuffers();
-// Back to the initial values, for tests.
+// Every piece of program-wide state back to its initial value: at a program's start, and at
+// the start of every test.
 void resetState(core::Program program);
 
 inline bool isKantelvo() {

@@ -91,7 +91,7 @@ void markBlock(Session& session) {
 // The pointer resting below the window or in its first row scrolls the text a line at a time,
 // unless a block is marked (its rows would no longer show its lines).
 void scrollByPointer(Session& session) {
-    if (!shell::mouseState().mousePresent || session.block.marked) return;
+    if (!state().mousePresent || session.block.marked) return;
     int row = pointerRow();
     if (row > windowRows && notesTop() < session.lineCount() - windowRows) {
         ++notesTop();
@@ -122,8 +122,7 @@ AfterKey editUntilPrintOrLeave(Session& session) {
 }  // namespace
 
 int& notesTop() {
-    static int top = 1;
-    return top;
+    return state().notesTop;
 }
 
 bool treeHasFileName() {

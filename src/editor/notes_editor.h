@@ -14,7 +14,8 @@ void textEditorCommand();
 // A blank first character of currentFileName means the tree has not been saved under a name.
 bool treeHasFileName();
 
-// The line shown in the window's first row; kept from one call of the editor to the next.
+// The line shown in the window's first row; kept in the program state from one call of the
+// editor to the next.
 int& notesTop();
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/program_state.h"
 #include "platform/dos_files.h"
 
 namespace help {
@@ -65,21 +66,12 @@ class LineCollector {
     bool ended_ = false;
 };
 
-std::string& installedDirectoryOverride() {
-    static std::string directory;
-    return directory;
-}
-
 bool isRegularFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
 }  // namespace
-
-HelpText::HelpText() {
-    lines.fill(std::string(unfilledLineWidth, ' '));
-}
 
 std::optional<HelpText> readHelpFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -101,7 +93,8 @@ std::optional<HelpText> readHelpFile(const std::string& path) {
 }
 
 std::string installedDataDirectory() {
-    if (!installedDirectoryOverride().empty()) return installedDirectoryOverride();
+    const std::string& chosen = core::state().installedDataDirectory;
+    if (!chosen.empty()) return chosen;
     // An installation moved elsewhere names its data directory in the environment.
     if (const char* named = std::getenv("KANTELVO_SALDOMA_DATA"); named && *named) return named;
     std::error_code error;
@@ -111,7 +104,7 @@ std::string installedDataDirectory() {
 }
 
 void setInstalledDataDirectory(std::string directory) {
-    installedDirectoryOverride() = std::move(directory);
+    core::state().installedDataDirectory = std::move(directory);
 }
 
 std::optional<std::string> locateHelpFile(std::string_view name) {

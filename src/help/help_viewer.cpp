@@ -129,7 +129,7 @@ char chooseFromMenu() {
     int highlightedRow = -1;
     for (;;) {
         // Without a mouse the pointer row means nothing; keys still choose.
-        if (shell::mouseState().mousePresent) {
+        if (core::state().mousePresent) {
             int row = pointerRow();
             if (row != highlightedRow) {
                 if (highlightedRow >= 0)
@@ -234,8 +234,7 @@ int firstLineOf(char key) {
 }  // namespace
 
 HelpText& helpLines() {
-    static HelpText lines;
-    return lines;
+    return core::state().helpLines;
 }
 
 const char* helpFileName() {

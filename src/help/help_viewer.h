@@ -5,7 +5,7 @@
 
 namespace help {
 
-// The lines of the help file last read; they live for the whole run.
+// The lines of the help file last read, kept in the program state for the whole run.
 HelpText& helpLines();
 
 // The help file's name for the running program and the present language.

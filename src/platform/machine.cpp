@@ -98,4 +98,13 @@ void Machine::endProgram(int exitCode) {
     throw RunEnded{exitCode};
 }
 
+void Machine::runExitSteps() {
+    std::vector<std::function<void()>>& steps = parts_->exitSteps;
+    while (!steps.empty()) {
+        std::function<void()> step = std::move(steps.back());
+        steps.pop_back();
+        step();
+    }
+}
+
 }  // namespace platform

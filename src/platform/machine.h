@@ -3,9 +3,12 @@
 // programs call (key tests and reads, line input, pauses, the speaker). Every wait goes through
 // the front end, which delivers input and presents the screen.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/front_end.h"
@@ -58,6 +61,11 @@ class Machine {
     // Ends the program with an exit code (unwinds to main()).
     [[noreturn]] void endProgram(int exitCode);
 
+    // Adds a step to run when the program ends, however it ends; the newest step runs first.
+    void atProgramExit(std::function<void()> step) { parts_->exitSteps.push_back(std::move(step)); }
+    // Runs the steps and forgets them (the launcher, once the program has ended).
+    void runExitSteps();
+
     // The window was asked to close; the program answers it as its QUIT command does.
     void requestQuit() { parts_->quitRequested = true; }
     bool takeQuitRequest() {
@@ -84,6 +92,7 @@ class Machine {
         NodeHeap heap;
         std::uint8_t pendingScanCode = 0;  // the second half of an extended key read by readKey
         bool quitRequested = false;
+        std::vector<std::function<void()>> exitSteps;
     };
 
     std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();

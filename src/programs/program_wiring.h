@@ -41,7 +41,6 @@ int runWiredProgram(int argc, char** argv, const ProgramWiring& wiring) {
     return platform::runProgram(argc, argv, wiring.info, [&wiring] {
         core::resetState(wiring.program);
         shell::ProgramHooks& hooks = shell::hooks();
-        hooks = {};
         hooks.loadHelp = help::loadHelp;
         hooks.helpScreen = help::helpScreen;
         hooks.allocateWorkRecords = [&wiring] { allocateWorkRecords<Node>(wiring.workRecords); };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/program_state.h"
 #include "platform/machine.h"
 
 namespace shell {
@@ -57,14 +58,13 @@ bool testAndClear(std::uint16_t bit) {
 }
 
 bool present() {
-    return mouseState().mousePresent;
+    return core::state().mousePresent;
 }
 
 }  // namespace
 
 MouseState& mouseState() {
-    static MouseState state;
-    return state;
+    return core::state().mouse;
 }
 
 bool mouseReset() {
@@ -166,8 +166,8 @@ bool mouseInRect(int x1, int y1, int x2, int y2) {
 void mouseInit() {
     MouseState& mouse = mouseState();
     mouse = MouseState{};
-    mouse.mousePresent = mouseReset();
-    if (!mouse.mousePresent) return;
+    core::state().mousePresent = mouseReset();
+    if (!present()) return;
     mouseTextPointer();
     mouse.eventMask = 127;
     mouseInstallHandler(mouse.eventMask);
@@ -175,8 +175,7 @@ void mouseInit() {
 }
 
 void mouseDone() {
-    MouseState& mouse = mouseState();
-    mouse.mousePresent = mouseReset();
+    core::state().mousePresent = mouseReset();
     mouseHide();
     platform::machine().graphics().close();
 }

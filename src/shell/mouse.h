@@ -4,20 +4,13 @@
 // every screen the same small set of queries. A click is a left-button release.
 #include <cstdint>
 
+#include "core/mouse_state.h"
+
 namespace shell {
 
-struct MouseState {
-    bool mousePresent = false;
-    std::uint16_t mouseButtonCount = 0;
-    std::uint16_t mouseEvents =
-        0;  // bit 0 moved, 1 left pressed, 2 left released, 3 right
-            // pressed, 4 right released, 5 middle pressed, 6 middle released
-    std::uint16_t mouseLastButtons = 0;
-    std::uint16_t mouseLastX = 0;
-    std::uint16_t mouseLastY = 0;
-    std::uint16_t eventMask = 127;
-};
+using core::MouseState;
 
+// The module's records, kept in the program state.
 MouseState& mouseState();
 
 bool mouseReset();

@@ -105,8 +105,7 @@ void copyIntoLiveValues(const SettingsRecord& record) {
 }  // namespace
 
 SettingsRecord& settingsRecord() {
-    static SettingsRecord record;
-    return record;
+    return core::state().settingsRecord;
 }
 
 bool readSettings() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/launch/launcher.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
@@ -39,8 +38,7 @@ void askAboutMissingMouse() {
 
 void startUp() {
     mouseInit();
-    platform::atProgramExit(mouseDone);
-    core::state().mousePresent = mouseState().mousePresent;
+    machine().atProgramExit(mouseDone);
     registerGraphics();
     readSettings();
     core::clearFileNameBuffers();

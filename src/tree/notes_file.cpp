@@ -1,7 +1,6 @@
 #include "tree/notes_file.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/program_state.h"
 #include "platform/dos_files.h"
@@ -46,38 +45,12 @@ int linesToWrite(const NotesText& text, int lastTextColumn) {
 
 }  // namespace
 
-NotesText::NotesText(int lineCount) {
-    resize(lineCount);
-}
-
-void NotesText::resize(int lineCount) {
-    lines_.assign(static_cast<std::size_t>(lineCount), std::string(notesLineLength, ' '));
-}
-
-void NotesText::clear() {
-    for (auto& text : lines_) text.assign(notesLineLength, ' ');
-    keepRecords(0, {});
-}
-
-int NotesText::lastTextLine(int lastColumn) const {
-    for (int number = lineCount(); number >= 1; --number) {
-        const std::string& text = lines_[number - 1];
-        if (text.find_first_not_of(' ') < static_cast<std::size_t>(lastColumn)) return number;
-    }
-    return 0;
-}
-
-void NotesText::keepRecords(int afterLine, std::string records) {
-    keptRecords_ = std::move(records);
-    keptAfterLine_ = keptRecords_.empty() ? 0 : afterLine;
-}
-
 int notesLines() {
     return core::isKantelvo() ? 400 : 500;
 }
 
 NotesText& notesText() {
-    static NotesText text;
+    NotesText& text = core::state().notesText;
     if (text.lineCount() != notesLines()) text.resize(notesLines());
     return text;
 }

@@ -15,6 +15,7 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
+#include "support/fresh_start.h"
 
 namespace accounts {
 namespace {
@@ -48,9 +49,7 @@ struct FormRun {
 class AccountForm : public ::testing::Test {
   protected:
     void SetUp() override {
-        machine().reset();
-        core::resetState(core::Program::saldoma);
-        shell::mouseInit();
+        testsupport::freshStart(core::Program::saldoma);
         home = nodes.income(nullptr, "HOME");
         food = nodes.expense(home, "FOOD");
         bread = nodes.add(food, "BREAD", 12, 5.50);

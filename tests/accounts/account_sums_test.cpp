@@ -10,6 +10,7 @@
 #include "account_tree_builder.h"
 #include "accounts/sum_format.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 
 namespace accounts {
 namespace {
@@ -21,7 +22,7 @@ using platform::machine;
 
 class AccountSums : public ::testing::Test {
   protected:
-    void SetUp() override { machine().reset(); }
+    void SetUp() override { testsupport::freshStart(core::Program::saldoma); }
 
     std::vector<platform::Tone> tones() {
         return machine().speaker().tones(machine().clock().nowMs());

@@ -7,6 +7,7 @@
 #include "account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 
 namespace accounts {
@@ -26,8 +27,7 @@ class AccountChildList : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().setFrontEnd(&script);
-        platform::machine().reset();
-        core::resetState(core::Program::saldoma);
+        testsupport::freshStart(core::Program::saldoma);
         account = nodes.income(nullptr, "HOME");
         screen().clearScreen();
         screen().gotoXY(1, 6);  // where the summary leaves the cursor

@@ -13,6 +13,7 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
+#include "support/fresh_start.h"
 
 namespace accounts {
 namespace {
@@ -40,8 +41,7 @@ int foregroundAt(int column, int row) {
 class NodeSummary : public ::testing::Test {
   protected:
     void SetUp() override {
-        machine().reset();
-        core::resetState(core::Program::saldoma);
+        testsupport::freshStart(core::Program::saldoma);
         printerFile = std::filesystem::temp_directory_path() /
                       ("node-summary-printer-" + std::to_string(::getpid()) + ".txt");
         std::filesystem::remove(printerFile);

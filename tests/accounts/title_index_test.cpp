@@ -9,6 +9,7 @@
 #include "account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 
 namespace accounts {
 namespace {
@@ -26,14 +27,7 @@ const std::string blankEntry(30, ' ');
 
 class TitleIndex : public ::testing::Test {
   protected:
-    void SetUp() override {
-        machine().reset();
-        core::resetState(core::Program::saldoma);
-    }
-    void TearDown() override {
-        core::state().accounts.treeRoot = nullptr;
-        buildTitleIndex();
-    }
+    void SetUp() override { testsupport::freshStart(core::Program::saldoma); }
 
     AccountTreeBuilder nodes;
 };

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 
 namespace genealogy {
 namespace {
@@ -15,8 +16,7 @@ using testing::Family;
 class PersonLinks : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
         first = family.add(root, "FIRST");
         grandchild = family.add(first, "TWIN");

@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 
 namespace genealogy {
@@ -31,8 +32,7 @@ class PersonFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().setFrontEnd(&script);
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
         root->spouseName = core::toNameField("ROSA");
         elder = family.add(root, "ELDER");

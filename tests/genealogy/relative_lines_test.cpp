@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 #include "support/scratch_directory.h"
 
 namespace genealogy {
@@ -32,8 +33,7 @@ std::string fileText(const std::string& path) {
 class ChildList : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         parent = family.add(nullptr, "ROOT");
         tree::PersonNode* living = family.add(parent, "LIVING CHILD");
         living->dateOfBirth.set("1.2.1900");

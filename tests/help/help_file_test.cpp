@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/program_state.h"
 #include "support/scratch_directory.h"
 
 namespace help {
@@ -95,8 +96,10 @@ TEST(ReadHelpFile, AnyBytesGiveLinesOfAtMost80Characters) {
 
 class LocateHelpFile : public ::testing::Test {
   protected:
-    void SetUp() override { setInstalledDataDirectory((directory.path() / "share").string()); }
-    void TearDown() override { setInstalledDataDirectory({}); }
+    void SetUp() override {
+        core::resetState(core::Program::kantelvo);
+        setInstalledDataDirectory((directory.path() / "share").string());
+    }
 
     ScratchDirectory directory;
 };

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 #include "support/scratch_directory.h"
 
@@ -58,16 +59,15 @@ std::uint8_t foregroundAt(int column, int row) {
 class HelpViewer : public ::testing::Test {
   protected:
     void SetUp() override {
-        machine().reset();
         machine().setFrontEnd(&script);
-        core::resetState(Program::kantelvo);
-        shell::mouseInit();
-        setInstalledDataDirectory((directory.path() / "not-installed").string());
-        helpLines() = HelpText{};
+        start(Program::kantelvo);
     }
-    void TearDown() override {
-        machine().setFrontEnd(nullptr);
-        setInstalledDataDirectory({});
+    void TearDown() override { machine().setFrontEnd(nullptr); }
+
+    // A program of that kind at its start, with no help files installed.
+    void start(core::Program program) {
+        testsupport::freshStart(program);
+        setInstalledDataDirectory((directory.path() / "not-installed").string());
     }
 
     // Writes help6 and reads it, as start-up does.
@@ -102,7 +102,7 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.note);
-        core::resetState(test.program);
+        start(test.program);
         core::state().language = test.language;
         core::state().helpAvailable = true;
         screen().clearScreen();
@@ -139,7 +139,7 @@ TEST_F(HelpViewer, ReadsTheFileOfTheProgramAndLanguage) {
     for (const Case& test : cases) writeFile(test.name, std::string(test.name) + "\r\n");
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        core::resetState(test.program);
+        start(test.program);
         core::state().language = test.language;
         loadHelp();
         EXPECT_TRUE(core::state().helpAvailable);
@@ -193,7 +193,7 @@ TEST_F(HelpViewer, MenuTextsByProgramAndLanguage) {
     const int rows[] = {1, 4, 6, 8, 10, 12};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.rows[2]);
-        core::resetState(test.program);
+        start(test.program);
         core::state().language = test.language;
         script
             .look([&] {
@@ -397,11 +397,10 @@ TEST_F(HelpViewer, HighlightFollowsThePointerRowOverColumns0To50) {
 }
 
 TEST_F(HelpViewer, LeavingPlaysTheFanfareOnlyWithSoundEffects) {
-    loadEnglishHelp();
     for (bool soundEffects : {true, false}) {
         SCOPED_TRACE(soundEffects);
-        machine().reset();
-        shell::mouseInit();
+        start(Program::kantelvo);
+        loadEnglishHelp();
         core::state().soundEffects = soundEffects;
         script.key('Y').key(enter).key(escape);
         runHelpScreen();

@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ class Animations : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().setFrontEnd(&recorder);
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
@@ -108,7 +108,7 @@ TEST_F(Animations, LeftRunnerRunsToColumnOneAndLeavesTheRowBlank) {
 TEST_F(Animations, WalkingFigureStepsRightAndUnderTheFileMenuDragsABlank) {
     for (bool blankAfterFigure : {false, true}) {
         SCOPED_TRACE(blankAfterFigure);
-        platform::machine().reset();
+        testsupport::freshStart(core::Program::kantelvo);
         recorder.moments.clear();
         recorder.watchedRow = 14;
         fillRow(14);

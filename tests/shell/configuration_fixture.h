@@ -16,9 +16,8 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
-#include "shell/mouse.h"
-#include "shell/program_hooks.h"
 #include "shell/settings.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 
 namespace shell::testing {
@@ -64,22 +63,13 @@ class ShellSandbox : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::filesystem::current_path(directory_);
-        start(core::Program::kantelvo);
+        platform::machine().setFrontEnd(&input);
+        testsupport::freshStart(core::Program::kantelvo);
     }
     void TearDown() override {
         platform::machine().setFrontEnd(nullptr);
         std::filesystem::current_path(previousDirectory_);
         std::filesystem::remove_all(directory_);
-    }
-
-    // The machine, the state and the mouse as a program of that kind finds them at start-up.
-    void start(core::Program program) {
-        core::resetState(program);
-        hooks() = ProgramHooks{};
-        settingsRecord() = SettingsRecord{};
-        platform::machine().reset();
-        platform::machine().setFrontEnd(&input);
-        mouseInit();
     }
 
     // A left click on a text cell, 1-based, in the driver's coordinates of that cell. The text

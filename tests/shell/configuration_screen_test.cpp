@@ -81,7 +81,7 @@ TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
     for (Case test : {Case{nineRow, &core::ProgramState::backgroundNine},
                       Case{fiveRow, &core::ProgramState::backgroundFive}}) {
         SCOPED_TRACE(test.row);
-        start(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         startWith(record(0, 0, 15, 15, core::languageEnglish));
         click(valueColumn, test.row);
         click(valueColumn, exitRow);

@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 
 namespace {
@@ -23,8 +24,7 @@ class ConsoleHelpers : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::machine().setFrontEnd(&input);
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 
@@ -61,8 +61,7 @@ TEST_F(ConsoleHelpers, NameIsStoredInCapitalsPaddedToThirtyInBothPrograms) {
             SCOPED_TRACE(
                 std::string(program == core::Program::kantelvo ? "kantelvo: " : "saldoma: ") +
                 nameCase.typed);
-            core::resetState(program);
-            platform::machine().reset();
+            testsupport::freshStart(program);
             core::NameField field = core::toNameField("OLD NAME");
             typeLine(nameCase.typed);
             shell::nameInput(field);
@@ -140,7 +139,7 @@ TEST_F(ConsoleHelpers, KantelvoKeepsLookingForAnEscThatComesLate) {
 }
 
 TEST_F(ConsoleHelpers, SaldomaEmptyLineKeepsTheFieldAndEscIsNoCancel) {
-    core::resetState(core::Program::saldoma);
+    testsupport::freshStart(core::Program::saldoma);
     core::NameField field = core::toNameField("RENT");
     input.key(enter);
     shell::nameInput(field);
@@ -217,7 +216,7 @@ TEST_F(ConsoleHelpers, RowHighlightChangesOnlyAttributesAndSparesHeadings) {
 
 TEST_F(ConsoleHelpers, PrinterWithoutSinkIsReportedForOneAndAHalfSeconds) {
     for (int language : {core::languageEnglish, core::languageFinnish}) {
-        platform::machine().reset();
+        testsupport::freshStart(core::Program::kantelvo);
         core::state().language = language;
         platform::machine().printer().setSink("none");
         const std::uint64_t start = platform::machine().clock().nowMs();

@@ -25,7 +25,7 @@ TEST_F(GraphicsMode, DetectionAtStartUp) {
     };
     for (Case test : {Case{10, 9, 2}, Case{9, 9, 2}, Case{1, 1, 4}}) {
         SCOPED_TRACE("adapter " + std::to_string(test.adapter));
-        start(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         auto& machine = platform::machine();
         machine.graphics().setAdapter(test.adapter);
         machine.console().textColor(4);
@@ -76,7 +76,7 @@ TEST_F(GraphicsMode, RegistrationChargesTheHeapForTheTablesBesideTheDrivers) {
                       Case{core::Program::saldoma, true, 51000}}) {
         SCOPED_TRACE(std::string(test.program == core::Program::kantelvo ? "kantelvo" : "saldoma") +
                      (test.registrationFails ? ", failing" : ""));
-        start(test.program);
+        testsupport::freshStart(test.program);
         auto& machine = platform::machine();
         machine.graphics().setRegistrationFailure(test.registrationFails);
         core::state().nameFound = true;
@@ -133,7 +133,7 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
         for (char key : test.keys)
             shown += key == '\r' ? "<Enter>"s : key == 0 ? "<0>"s : std::string(1, key);
         SCOPED_TRACE(shown);
-        start(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         core::state().graphDriver = 4;
         core::state().graphMode = 1;
         for (char key : test.keys) {
@@ -168,7 +168,7 @@ TEST_F(GraphicsMode, DialogTextsFollowTheProgramAndTheLanguage) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.prompt));
-        start(test.program);
+        testsupport::freshStart(test.program);
         core::state().language = test.language;
         core::state().graphDriver = 4;
         core::state().graphMode = 1;

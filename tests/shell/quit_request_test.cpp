@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "shell/menu_commands.h"
 #include "shell/mouse.h"
+#include "support/fresh_start.h"
 
 namespace shell {
 namespace {
@@ -13,11 +14,9 @@ namespace {
 class QuitRequestTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         core::state().speedUp = true;
         core::state().menuIntroShown = true;
-        mouseInit();
     }
     void TearDown() override { platform::machine().setFrontEnd(nullptr); }
 

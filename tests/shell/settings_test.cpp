@@ -93,7 +93,7 @@ TEST_F(SettingsFile, UnusableValuesGiveTheirDefaults) {
         {"language 0x0201", record(1, 0, 2, 5, 0x201), {true, false, 2, 5, core::languageEnglish}},
     };
     for (const Case& test : cases) {
-        start(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         writeBytes("asetuk.set", test.content);
 
         readSettings();

@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ struct SoundCase {
 
 class Sounds : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
-    }
+    void SetUp() override { testsupport::freshStart(core::Program::kantelvo); }
 };
 
 TEST_F(Sounds, PlayTheirNotesInOrderThenFallSilent) {
@@ -68,7 +66,7 @@ TEST_F(Sounds, PlayTheirNotesInOrderThenFallSilent) {
     };
     for (const SoundCase& sound : cases) {
         SCOPED_TRACE(sound.name);
-        platform::machine().reset();
+        testsupport::freshStart(core::Program::kantelvo);
         sound.play();
         EXPECT_EQ(heard(), sound.notes);
     }

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
+#include "support/fresh_start.h"
 #include "support/scratch_directory.h"
 #include "tree/node_allocation.h"
 #include "tree/nodes.h"
@@ -22,10 +23,8 @@ namespace fs = std::filesystem;
 class CombineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::machine().reset();
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         core::state().speedUp = true;
-        shell::mouseInit();
         core::state().treeHeapMark = platform::machine().heap().mark();
         PersonNode* root = newPersonNode();
         root->name = core::toNameField("PRESENT ROOT");

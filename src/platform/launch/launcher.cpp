@@ -12,20 +12,6 @@
 namespace platform {
 namespace {
 
-std::vector<std::function<void()>>& exitSteps() {
-    static std::vector<std::function<void()>> steps;
-    return steps;
-}
-
-void runExitSteps() {
-    auto& steps = exitSteps();
-    while (!steps.empty()) {
-        auto step = std::move(steps.back());
-        steps.pop_back();
-        step();
-    }
-}
-
 // A write past the file-size limit then fails with an error, which every save reports and
 // survives, instead of ending the program with its temporary file left behind.
 void ignoreFileSizeSignal() {
@@ -65,10 +51,6 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const Options& options, const ProgramInfo
 
 }  // namespace
 
-void atProgramExit(std::function<void()> step) {
-    exitSteps().push_back(std::move(step));
-}
-
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
     ignoreFileSizeSignal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -101,7 +83,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         status = ended.exitStatus;
     }
     try {
-        runExitSteps();
+        machine().runExitSteps();
     } catch (const RunEnded&) {
     }
     status = frontEnd->finish(machine(), status);

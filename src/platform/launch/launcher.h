@@ -40,9 +40,6 @@ std::optional<int> adapterDriver(const std::string& name);
 // "409600", "400k", "2M".
 std::optional<std::uint64_t> parseByteCount(const std::string& text);
 
-// Adds a step to run when the program ends, however it ends; the newest step runs first.
-void atProgramExit(std::function<void()> step);
-
 // Parses the command line, configures the machine, brings up the front end, runs the
 // program body and returns the exit status. Bad options: a message and status 2.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body);
