@@ -23,7 +23,7 @@ namespace platform {
 
 class DeliveryRule {
   public:
-    // Polls the program makes after taking an event before the next one is due.
+    // Polls the program makes, the one that took an event included, before the next is due.
     static constexpr int settlePolls = 4;
 
     // At every poll, before anything is delivered at it: true when the next event is due now.
@@ -36,7 +36,7 @@ class DeliveryRule {
 
     // The event delivered last and not yet taken, if any.
     const ScriptCommand* inFlight() const { return inFlight_; }
-    // Whether the program has had the event in flight by now.
+    // Whether the program has had the event in flight by now. Pre: inFlight().
     bool taken(Machine& machine) const;
     std::uint64_t deliveredAtMs() const { return deliveredAtMs_; }
     // When the last event was taken; 0 before the first.
