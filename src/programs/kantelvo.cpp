@@ -2,8 +2,10 @@
 #include "core/program_state.h"
 #include "genealogy/person_commands.h"
 #include "platform/machine.h"
+#include "programs/kantelvo_record_kind.h"
 #include "programs/program_wiring.h"
 #include "shell/menu_commands.h"
+#include "view/view_commands.h"
 
 namespace {
 
@@ -40,8 +42,10 @@ Menu viewMenu() {
     menu.rows = {
         {4, "SEARCH            ", "HAE  HENK.TIEDOT  ", grey, nullptr},
         {5, "SEARCH + PRINT    ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
-        {6, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nullptr},
-        {7, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey, nullptr},
+        {6, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white,
+         view::nineBranchCommand(programs::personRecordKind())},
+        {7, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
+         view::fiveBranchCommand(programs::personRecordKind())},
         {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
         {9, "PHOTOS            ", "VALOKUVAT         ", grey,
          [] {
@@ -84,5 +88,6 @@ int main(int argc, char** argv) {
          core::Program::kantelvo,
          9,
          genealogy::firstRoot,
+         view::nineBranchCommand(programs::personRecordKind()),
          menus});
 }

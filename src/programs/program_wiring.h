@@ -22,8 +22,9 @@ inline constexpr const char* version = "0.1.0";
 struct ProgramWiring {
     platform::ProgramInfo info;
     core::Program program;
-    int workRecords;                  // scratch records below the tree's heap mark
-    std::function<bool()> firstRoot;  // FILE / NEW
+    int workRecords;                       // scratch records below the tree's heap mark
+    std::function<bool()> firstRoot;       // FILE / NEW
+    std::function<void()> nineBranchView;  // where FILE / NEW opens the new tree
     std::function<shell::MenuTables()> menus;
 };
 
@@ -49,6 +50,7 @@ int runWiredProgram(int argc, char** argv, const ProgramWiring& wiring) {
         hooks.discardTree = tree::discardTree;
         hooks.notesEditor = editor::notesEditor;
         hooks.firstRoot = wiring.firstRoot;
+        hooks.nineBranchView = wiring.nineBranchView;
         shell::startUp();
         shell::mainLoop(wiring.menus());
     });

@@ -3,7 +3,9 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "programs/program_wiring.h"
+#include "programs/saldoma_record_kind.h"
 #include "shell/menu_commands.h"
+#include "view/view_commands.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ using shell::MenuTables;
 constexpr int grey = 7, white = 15;
 // The account card screen allocates two work areas of this size.
 constexpr std::uint64_t cardAreaBytes = 48800;
+
+// The nine-branch view of the VIEW menu starts with no search result pending.
+void nineBranchRow() {
+    core::state().nameFound = false;
+    view::nineBranchCommand(programs::accountRecordKind())();
+}
 
 void addNewRoot() {
     accounts::addAccountRootAbove();
@@ -36,8 +44,9 @@ Menu viewMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nullptr},
-        {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey, nullptr},
+        {4, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nineBranchRow},
+        {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
+         view::fiveBranchCommand(programs::accountRecordKind())},
         {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
@@ -75,5 +84,6 @@ int main(int argc, char** argv) {
          core::Program::saldoma,
          10,
          accounts::makeAccountRoot,
+         view::nineBranchCommand(programs::accountRecordKind()),
          menus});
 }

@@ -1,0 +1,31 @@
+#include "programs/kantelvo_record_kind.h"
+
+#include "core/program_state.h"
+#include "genealogy/person_display.h"
+#include "genealogy/person_form.h"
+#include "platform/machine.h"
+
+namespace programs {
+
+view::RecordKind<tree::PersonNode> personRecordKind() {
+    view::RecordKind<tree::PersonNode> kind;
+    kind.secondLine = [](const tree::PersonNode& person, bool birthDate) {
+        return birthDate ? person.dateOfBirth.text() : core::nameFieldText(person.spouseName);
+    };
+    kind.grandchildText = [](const tree::PersonNode& person, bool) {
+        return core::nameFieldText(person.name);
+    };
+    // The first stored character counts, whatever the length byte says.
+    kind.markedDead = [](const tree::PersonNode& person) {
+        return person.dateOfDeath.bytes[0] != core::blank;
+    };
+    kind.openForm = [](tree::PersonNode&) {
+        core::state().fromTreeView = true;
+        platform::screen().clearScreen();
+        genealogy::personForm();
+    };
+    kind.showNode = [](tree::PersonNode& person) { genealogy::showPerson(person); };
+    return kind;
+}
+
+}  // namespace programs

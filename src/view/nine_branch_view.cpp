@@ -1,0 +1,259 @@
+#include "view/nine_branch_view.h"
+
+#include "shell/program_hooks.h"
+#include "shell/sounds.h"
+#include "tree/nodes.h"
+#include "view/nine_branch_screen.h"
+#include "view/text_screens.h"
+
+namespace view {
+namespace {
+
+using platform::machine;
+
+constexpr int idlePauseMs = 10;
+constexpr int browsePauseMs = 20;
+
+// What a step of the wait asks for next.
+enum class Next { wait, restart, leave };
+
+template <typename Node>
+class NineBranchSession {
+  public:
+    explicit NineBranchSession(const RecordKind<Node>& kind) : screen_(kind), kind_(kind) {}
+
+    // Pre: the tree has a root.
+    void run();
+
+  private:
+    core::TreeLinks<Node>& links() { return core::treeLinks<Node>(); }
+    Node* startNode();
+    void enter();
+    void redraw(Redraw kind);
+    Next waitForChoice();
+    void cornerFlash();
+    void readWaitingKey();
+    Next openFormAtPointer();
+    Next showNodeAtPointer();
+    void soundOfPress();
+    Next onClick();
+    Next onButton(int area);
+    // Runs a text-mode screen and comes back to the view with the node shown current again.
+    template <typename Screen>
+    void inTextMode(Screen screen);
+    void leave();
+
+    NineBranchScreen<Node> screen_;
+    const RecordKind<Node>& kind_;
+    std::uint8_t key_ = '?';
+};
+
+template <typename Node>
+void NineBranchSession<Node>::run() {
+    for (;;) {
+        enter();
+        Next next = waitForChoice();
+        if (next == Next::leave) break;
+    }
+    leave();
+}
+
+template <typename Node>
+Node* NineBranchSession<Node>::startNode() {
+    if (links().lastViewNode) return links().lastViewNode;
+    return nodeNearRoot(*links().treeRoot);
+}
+
+template <typename Node>
+void NineBranchSession<Node>::enter() {
+    screen_.start();
+    links().currentNode = startNode();
+    toGraphicsMode();
+    screen_.clearMore();
+    redraw(Redraw::browse);
+}
+
+template <typename Node>
+void NineBranchSession<Node>::redraw(Redraw kind) {
+    screen_.redraw(*links().currentNode, kind);
+    key_ = '?';
+}
+
+template <typename Node>
+Next NineBranchSession<Node>::waitForChoice() {
+    for (;;) {
+        if (key_ == platform::keys::escape) return Next::leave;
+        cornerFlash();
+        readWaitingKey();
+        shell::mouseShow();
+        if (shell::middleReleased() || key_ == 'D') {
+            key_ = '?';
+            if (openFormAtPointer() == Next::leave) return Next::leave;
+            continue;
+        }
+        if (key_ == ';') {
+            inTextMode([] { shell::runHook(shell::hooks().notesEditor); });
+            continue;
+        }
+        if (!core::isKantelvo() && key_ == 'X') {
+            // Emptying the accounts comes with the editing commands; until then only a redraw.
+            redraw(Redraw::sameBatch);
+            continue;
+        }
+        if (shell::rightPressed()) {
+            if (showNodeAtPointer() == Next::leave) return Next::leave;
+            continue;
+        }
+        if (shell::leftPressed()) soundOfPress();
+        readWaitingKey();
+        if (key_ == platform::keys::escape) return Next::leave;
+        machine().pauseMs(idlePauseMs);
+        if (!shell::leftReleased()) continue;
+        Next next = onClick();
+        if (next != Next::wait) return next;
+    }
+}
+
+// Over the EXIT button's far corner the screen's background flickers and hums.
+template <typename Node>
+void NineBranchSession<Node>::cornerFlash() {
+    platform::Graphics& graphics = machine().graphics();
+    const int X = graphics.maxX(), Y = graphics.maxY();
+    if (!shell::mouseInRect(X - 12, Y - 10, X, Y)) return;
+    for (int i = 10; i <= 15; ++i) {
+        machine().video().setPaletteRegister(0, static_cast<std::uint8_t>((15 * i + 2) % 256));
+        shell::beep(100 - 10 * (i % 3), 80);
+    }
+    machine().video().setPaletteRegister(0, 0);
+}
+
+template <typename Node>
+void NineBranchSession<Node>::readWaitingKey() {
+    if (machine().keyPressed()) key_ = readViewKey();
+}
+
+template <typename Node>
+template <typename Screen>
+void NineBranchSession<Node>::inTextMode(Screen screen) {
+    runInTextMode(screen);
+    links().currentNode = screen_.nodeShown();
+    redraw(Redraw::sameBatch);
+}
+
+template <typename Node>
+Next NineBranchSession<Node>::openFormAtPointer() {
+    const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+    if (hit == nineArea::exit) {
+        redraw(Redraw::sameBatch);
+        return Next::wait;
+    }
+    Node* node = screen_.nodeAt(hit);
+    if (!node) return Next::wait;
+    inTextMode([&] {
+        links().currentNode = node;
+        if (kind_.openForm) kind_.openForm(*node);
+        core::state().treeChanged = true;
+    });
+    return Next::wait;
+}
+
+template <typename Node>
+Next NineBranchSession<Node>::showNodeAtPointer() {
+    const int x = shell::mouseX(), y = shell::mouseY();
+    const int hit = screen_.hitTest(x, y);
+    if (hit == nineArea::exit) return Next::leave;
+    Node* node = screen_.nodeAt(hit);
+    if (!node) return Next::wait;
+    inTextMode([&] {
+        showNodeWithChildren(*node, kind_, childListHeading(false));
+        waitForRightRelease(true);
+        platform::screen().clearScreen();
+        shell::mouseMoveTo(x, y);
+        shell::clearMouseEvents();
+    });
+    return Next::wait;
+}
+
+template <typename Node>
+void NineBranchSession<Node>::soundOfPress() {
+    if (!core::isKantelvo()) return;
+    const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+    if (hit == nineArea::parent)
+        shell::beep(100, 20);
+    else if (hit == nineArea::none || (hit < nineArea::help && !screen_.nodeAt(hit)))
+        shell::beep(1200, 10);
+}
+
+template <typename Node>
+Next NineBranchSession<Node>::onClick() {
+    const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+    shell::mouseHide();
+    if (hit == nineArea::exit) return Next::leave;
+    if (hit >= nineArea::help && hit <= nineArea::editor) return onButton(hit);
+    if (hit >= nineArea::firstBookmark && hit <= nineArea::lastBookmark) {
+        shell::beep(200, 300);
+        links().bookmark[hit - nineArea::firstBookmark] = links().currentNode;
+        redraw(Redraw::sameBatch);
+        return Next::wait;
+    }
+    Node* node = screen_.nodeAt(hit);
+    if (!node) {
+        shell::mouseShow();
+        return Next::wait;
+    }
+    if (core::isKantelvo()) machine().pauseMs(browsePauseMs);
+    links().currentNode = node;
+    if (core::isKantelvo()) machine().pauseMs(browsePauseMs);
+    if (node != screen_.nodeShown()) screen_.clearMore();
+    redraw(Redraw::browse);
+    return Next::wait;
+}
+
+template <typename Node>
+Next NineBranchSession<Node>::onButton(int area) {
+    switch (area) {
+        case nineArea::help:
+            inTextMode(helpFromView);
+            return Next::wait;
+        case nineArea::colour:
+            screen_.nextColourState();
+            break;
+        case nineArea::secondLine:
+            screen_.switchSecondLine();
+            break;
+        case nineArea::placing:
+            screen_.nextPlacingOrder();
+            break;
+        case nineArea::root:
+            links().lastViewNode = core::isKantelvo() ? links().treeRoot : nullptr;
+            return Next::restart;
+        case nineArea::editor:
+            inTextMode([] { shell::runHook(shell::hooks().notesEditor); });
+            return Next::wait;
+        default:
+            // Add, search and remove come with the editing commands; until then a redraw.
+            break;
+    }
+    redraw(Redraw::sameBatch);
+    return Next::wait;
+}
+
+template <typename Node>
+void NineBranchSession<Node>::leave() {
+    links().lastViewNode = screen_.nodeShown();
+    screen_.readExtent();
+    toTextMode();
+}
+
+}  // namespace
+
+template <typename Node>
+void nineBranchView(const RecordKind<Node>& kind) {
+    if (!core::treeLinks<Node>().treeRoot) return;
+    NineBranchSession<Node>(kind).run();
+}
+
+template void nineBranchView(const RecordKind<tree::PersonNode>&);
+template void nineBranchView(const RecordKind<tree::AccountNode>&);
+
+}  // namespace view
