@@ -1,5 +1,7 @@
 #include "view/area_table.h"
 
+#include <algorithm>
+
 namespace view {
 
 void AreaTable::set(int number, Area area) {
@@ -9,6 +11,16 @@ void AreaTable::set(int number, Area area) {
 std::optional<Area> AreaTable::at(int number) const {
     if (number < 0 || number > lastArea()) return std::nullopt;
     return areas_[number];
+}
+
+void AreaTable::clipTo(Extent screen) {
+    for (std::optional<Area>& area : areas_) {
+        if (!area) continue;
+        area->x1 = std::clamp(area->x1, 0, screen.maxX);
+        area->x2 = std::clamp(area->x2, 0, screen.maxX);
+        area->y1 = std::clamp(area->y1, 0, screen.maxY);
+        area->y2 = std::clamp(area->y2, 0, screen.maxY);
+    }
 }
 
 int AreaTable::hit(int x, int y, int first, int last, int allowanceX, int noHit) const {

@@ -30,6 +30,10 @@ class AreaTable {
     // Pre: the area has a rectangle.
     const Area& operator[](int number) const { return *areas_[number]; }
 
+    // Cuts every rectangle to the screen, for adapters whose width the layout does not divide
+    // evenly (the five-branch rows run past the right edge of a 720-pixel screen).
+    void clipTo(Extent screen);
+
     // The first area from `first` to `last`, in ascending order, whose rectangle holds the
     // point, with x allowed `allowanceX` pixels outside on either side; `noHit` when none does.
     int hit(int x, int y, int first, int last, int allowanceX, int noHit) const;

@@ -50,6 +50,7 @@ FiveBranchGeometry fiveBranchGeometry(Extent screen) {
         areas.set(area, {x, x + X / 7, Y - buttonHeight, Y});
         x += X / 7 + 4;
     }
+    areas.clipTo(screen);
     return geometry;
 }
 

@@ -85,6 +85,7 @@ NineBranchGeometry nineBranchGeometry(Extent layout, Extent buttons, bool withBo
     placeNodeAreas(geometry.areas, geometry.metrics);
     placeButtons(geometry.areas, buttons);
     if (withBookmarks) placeBookmarks(geometry.areas, geometry.metrics);
+    geometry.areas.clipTo(buttons);
     return geometry;
 }
 
