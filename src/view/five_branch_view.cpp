@@ -45,6 +45,7 @@ void FiveBranchSession<Node>::run() {
         toTextMode();
         machine().endProgram(1);
     }
+    shell::clearMouseEvents();
     machine().graphics().setColour(colour::yellow);
     shell::mouseMoveTo(pointerStart, pointerStart);
     links().currentNode = nodeNearRoot(*links().treeRoot);

@@ -69,6 +69,8 @@ void NineBranchSession<Node>::enter() {
     screen_.start();
     links().currentNode = startNode();
     toGraphicsMode();
+    // The click that opened the view is no click in it.
+    shell::clearMouseEvents();
     screen_.clearMore();
     redraw(Redraw::browse);
 }
