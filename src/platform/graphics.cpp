@@ -262,7 +262,8 @@ void Graphics::bar3d(int x1, int y1, int x2, int y2, int depth, bool top) {
 }
 
 void Graphics::outTextXY(int x, int y, std::string_view cp437) {
-    drawText(video_.frame(), x, y, cp437, {font_, direction_, textSize_}, modeColour(colour_));
+    drawText(video_.frame(), x, y, cp437, {font_, direction_, textSize_}, modeColour(colour_),
+             strokeStamps_);
     video_.noteChange();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/stroke_stamps.h"
 #include "platform/video.h"
 
 namespace platform {
@@ -139,6 +140,7 @@ class Graphics {
     int textRowsBeforeGraphics_ = 25;
     // Palette registers as the library set them; the background colour picks its value here.
     std::array<std::uint8_t, 17> palette_{};
+    StrokeStamps strokeStamps_;
 };
 
 }  // namespace platform

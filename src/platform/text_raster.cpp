@@ -10,17 +10,11 @@ namespace {
 
 constexpr int bitmapCell = 8;
 
-// Stroked font units to pixels: size * 3 / 40, so size 4 gives 0.3 pixel a unit. The font's
-// cell is 32 units high and its capitals about 20 units wide: at size 4 a line is 10 pixels
-// high and a capital about 6 pixels wide. Points are placed by truncation, so the cell's
-// bottom edge (32 units) still falls on its last pixel row; advances are rounded so that a
-// run of letters keeps the font's average width.
+// Size 4 gives 0.3 pixel a unit. The font's cell is 32 units high and its capitals about 20
+// units wide: at size 4 a line is 10 pixels high and a capital about 6 pixels wide. Advances
+// are rounded so that a run of letters keeps the font's average width.
 double strokeScale(int size) {
     return size * 3 / 40.0;
-}
-
-int strokePosition(int units, int size) {
-    return static_cast<int>(std::floor(units * strokeScale(size)));
 }
 
 int characterAdvance(const TextLook& look, std::uint8_t character) {
@@ -52,15 +46,10 @@ void drawBitmapCharacter(Framebuffer& frame, const Placement& place, int origin,
 }
 
 void drawStrokeCharacter(Framebuffer& frame, const Placement& place, int origin,
-                         std::uint8_t character, int size, std::uint8_t colour) {
-    int previousX = 0, previousY = 0;
-    for (const StrokePoint& point : strokeGlyph(character).points) {
-        int u = origin + strokePosition(point.x, size), v = strokePosition(point.y, size);
-        int x = place.screenX(u, v), y = place.screenY(u, v);
-        if (point.penDown) drawLine(frame, previousX, previousY, x, y, 0xFFFF, 1, colour);
-        previousX = x;
-        previousY = y;
-    }
+                         const std::vector<StrokeStamps::Pixel>& pixels, std::uint8_t colour) {
+    const int anchorX = place.screenX(origin, 0), anchorY = place.screenY(origin, 0);
+    for (const StrokeStamps::Pixel& pixel : pixels)
+        frame.set(anchorX + pixel.dx, anchorY + pixel.dy, colour);
 }
 
 }  // namespace
@@ -74,11 +63,11 @@ int textAdvance(const TextLook& look, std::string_view cp437) {
 
 int textLineHeight(const TextLook& look) {
     if (look.font == Font::defaultFont) return bitmapCell * look.size;
-    return strokePosition(strokeFontHeight(), look.size) + 1;
+    return strokeUnitsToPixels(strokeFontHeight(), look.size) + 1;
 }
 
 void drawText(Framebuffer& frame, int x, int y, std::string_view cp437, const TextLook& look,
-              std::uint8_t colour) {
+              std::uint8_t colour, StrokeStamps& stamps) {
     Placement place{x, y, textAdvance(look, cp437), look.direction == TextDirection::vertical};
     int origin = 0;
     for (char byte : cp437) {
@@ -86,7 +75,10 @@ void drawText(Framebuffer& frame, int x, int y, std::string_view cp437, const Te
         if (look.font == Font::defaultFont)
             drawBitmapCharacter(frame, place, origin, character, look.size, colour);
         else
-            drawStrokeCharacter(frame, place, origin, character, look.size, colour);
+            drawStrokeCharacter(
+                frame, place, origin,
+                stamps.pixels(character, look.size, look.direction == TextDirection::vertical),
+                colour);
         origin += characterAdvance(look, character);
     }
 }

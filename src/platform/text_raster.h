@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "platform/stroke_stamps.h"
 #include "platform/video.h"
 
 namespace platform {
@@ -26,6 +27,6 @@ int textLineHeight(const TextLook& look);
 // counter-clockwise: it reads upward from the bottom of a box of textLineHeight x textAdvance
 // whose top-left is (x, y). Only the character's own pixels are set.
 void drawText(Framebuffer& frame, int x, int y, std::string_view cp437, const TextLook& look,
-              std::uint8_t colour);
+              std::uint8_t colour, StrokeStamps& stamps);
 
 }  // namespace platform
