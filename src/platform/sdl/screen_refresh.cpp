@@ -33,12 +33,8 @@ void ScreenRefresh::refresh(Machine& machine, const ScreenContent& content, bool
     shownGeneration_ = content.generation();
     shownPointer_ = pointerLookOf(machine.mouse());
     shownBlinkVisible_ = blinkVisible;
-    RgbImage image = renderScreen(machine.video(), machine.mouse(), blinkVisible);
-    if (image.width == shownImage_.width && image.height == shownImage_.height &&
-        image.rgb == shownImage_.rgb)
-        return;
-    presenter.show(image);
-    shownImage_ = std::move(image);
+    ImageRectangle changed = renderer_.update(machine.video(), machine.mouse(), blinkVisible);
+    if (!changed.empty()) presenter.show(renderer_.image(), changed);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/machine.h"
-#include "platform/screen_image.h"
+#include "platform/screen_renderer.h"
 #include "platform/sdl/screen_content.h"
 #include "platform/sdl/window_presenter.h"
 
@@ -15,7 +15,7 @@ namespace platform {
 class ScreenRefresh {
   public:
     bool stale(Machine& machine, const ScreenContent& content, bool blinkVisible) const;
-    // Renders the screen and shows it when it differs from the picture shown.
+    // Brings the picture up to date and shows the part of it that changed.
     void refresh(Machine& machine, const ScreenContent& content, bool blinkVisible,
                  WindowPresenter& presenter);
 
@@ -35,7 +35,7 @@ class ScreenRefresh {
     std::uint64_t shownGeneration_ = 0;
     PointerLook shownPointer_{};
     bool shownBlinkVisible_ = true;
-    RgbImage shownImage_{};
+    ScreenRenderer renderer_;
 };
 
 }  // namespace platform

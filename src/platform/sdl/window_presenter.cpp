@@ -103,7 +103,7 @@ WindowPresenter::~WindowPresenter() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowPresenter::show(const RgbImage& image) {
+void WindowPresenter::show(const RgbImage& image, ImageRectangle changed) {
     if (image.width <= 0 || image.height <= 0) return;
     Size size{image.width, image.height};
     if (!texture_ || size != imageSize_) {
@@ -112,8 +112,13 @@ void WindowPresenter::show(const RgbImage& image) {
                                      image.width, image.height);
         imageSize_ = texture_ ? size : Size{};
         if (!texture_) return;
+        changed = {0, 0, image.width, image.height};
     }
-    SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 3);
+    const int pitch = image.width * 3;
+    SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+    SDL_UpdateTexture(
+        texture_, &area,
+        image.rgb.data() + static_cast<std::size_t>(changed.y) * pitch + changed.x * 3, pitch);
     redraw();
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/screen_image.h"
+#include "platform/screen_renderer.h"
 #include "platform/sdl/presentation_geometry.h"
 
 namespace platform {
@@ -24,8 +24,9 @@ class WindowPresenter {
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    // Copies the image into the texture and draws it.
-    void show(const RgbImage& image);
+    // Copies the changed part of the image into the texture (all of it when the texture is
+    // new) and draws it.
+    void show(const RgbImage& image, ImageRectangle changed);
     // Draws the texture again, for a window that was uncovered or changed its size.
     void redraw();
     void toggleFullScreen();

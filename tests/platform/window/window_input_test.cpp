@@ -145,7 +145,7 @@ TEST_F(WindowInputTest, PointerPositionsGoThroughThePlacementOfTheShownScreen) {
     EXPECT_EQ(driver.status().x, 320) << "before any picture there is no place to map to";
 
     // 25-row text at scale 1: 640 x 400 with 40 black lines above and below.
-    presenter->show(RgbImage{640, 400, std::vector<std::uint8_t>(640 * 400 * 3)});
+    presenter->show(RgbImage{640, 400, std::vector<std::uint8_t>(640 * 400 * 3)}, {0, 0, 640, 400});
     feed({mouse(SDL_MOUSEMOTION, 320, 240)});
     EXPECT_EQ(driver.status().x, 320);
     EXPECT_EQ(driver.status().y, 100);
@@ -161,7 +161,7 @@ TEST_F(WindowInputTest, PointerPositionsGoThroughThePlacementOfTheShownScreen) {
     machine.video().setBiosMode(4);
     driver.setScreenSize(640, 200);
     driver.reset();
-    presenter->show(RgbImage{320, 200, std::vector<std::uint8_t>(320 * 200 * 3)});
+    presenter->show(RgbImage{320, 200, std::vector<std::uint8_t>(320 * 200 * 3)}, {0, 0, 320, 200});
     feed({mouse(SDL_MOUSEMOTION, 639, 479)});
     EXPECT_EQ(driver.status().x, 639);
     EXPECT_EQ(driver.status().y, 199);

@@ -1,0 +1,99 @@
+#include "platform/screen_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+void PrintTo(const ImageRectangle& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+}
+
+namespace {
+
+// Each update leaves the kept picture equal to a picture drawn whole.
+class ScreenRendererTest : public ::testing::Test {
+  protected:
+    ImageRectangle update(bool blinkVisible = true) {
+        ImageRectangle changed = renderer.update(video, mouse, blinkVisible);
+        RgbImage whole = renderScreen(video, mouse, blinkVisible);
+        EXPECT_EQ(renderer.image().width, whole.width);
+        EXPECT_EQ(renderer.image().height, whole.height);
+        EXPECT_TRUE(renderer.image().rgb == whole.rgb) << "the kept picture differs";
+        return changed;
+    }
+
+    void showPointerAt(int x, int y) {
+        mouse.reset();
+        mouse.setHorizontalRange(0, 1000);
+        mouse.setVerticalRange(0, 1000);
+        mouse.moveTo(x, y);
+        mouse.show();
+    }
+
+    Video video;
+    MouseDriver mouse;
+    ScreenRenderer renderer;
+};
+
+TEST_F(ScreenRendererTest, TextCellsAreDrawnAgainOnlyWhenTheyChange) {
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 400}));
+    EXPECT_TRUE(update().empty());
+    video.text().setCellAt(11, 3, {'A', 0x1E});
+    EXPECT_EQ(update(), (ImageRectangle{80, 32, 8, 16}));
+    video.text().setCellAt(11, 3, {'A', 0x1E});
+    EXPECT_TRUE(update().empty()) << "the same cell written again";
+    video.text().setCellAt(1, 1, {'x', 7});
+    video.text().setCellAt(80, 25, {'y', 7});
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 400}));
+}
+
+TEST_F(ScreenRendererTest, TextPointerAndBlinkingCellsAreDrawnAgainWhenTheyMove) {
+    update();
+    showPointerAt(40, 16);  // column 6, row 3
+    EXPECT_EQ(update(), (ImageRectangle{40, 32, 8, 16}));
+    mouse.moveTo(48, 16);
+    EXPECT_EQ(update(), (ImageRectangle{40, 32, 16, 16}));
+    video.text().setCellAt(31, 11, {'B', 0x8F});
+    update(true);
+    EXPECT_EQ(update(false), (ImageRectangle{240, 160, 8, 16}));
+    EXPECT_TRUE(update(false).empty());
+}
+
+TEST_F(ScreenRendererTest, OtherColoursOrAnotherModeDrawTheWholePicture) {
+    update();
+    video.setPaletteRegister(1, 4);
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 400}));
+    video.setTextMode(50);
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 400}));
+    video.setGraphicsMode(640, 480, 16);
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 480}));
+    video.setTextMode(25);
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 640, 400}));
+}
+
+TEST_F(ScreenRendererTest, GraphicsPixelsAndThePointerAreDrawnAgainWhereTheyChange) {
+    Graphics graphics(video);
+    int driverNumber = driver::vga, modeNumber = 2;
+    graphics.init(driverNumber, modeNumber, " ");
+    update();
+    EXPECT_TRUE(update().empty());
+    graphics.setFillStyle(FillStyle::solid, 4);
+    graphics.bar(100, 50, 120, 60);
+    EXPECT_EQ(update(), (ImageRectangle{100, 50, 21, 11}));
+    showPointerAt(300, 200);  // the driver's arrow, its hot spot at its tip
+    EXPECT_EQ(update(), (ImageRectangle{300, 200, 16, 16}));
+    EXPECT_TRUE(update().empty());
+    mouse.moveTo(310, 210);
+    EXPECT_EQ(update(), (ImageRectangle{300, 200, 26, 26}));
+    graphics.putPixel(312, 212, 14);  // under the pointer
+    EXPECT_EQ(update(), (ImageRectangle{310, 210, 16, 16}));
+    mouse.moveTo(637, 478);  // partly off the screen
+    EXPECT_EQ(update(), (ImageRectangle{310, 210, 330, 270}));
+    mouse.hide();
+    EXPECT_EQ(update(), (ImageRectangle{637, 478, 3, 2}));
+}
+
+}  // namespace
+}  // namespace platform
