@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "genealogy/person_display.h"
 #include "genealogy/person_form.h"
+#include "genealogy/relative_lines.h"
 #include "platform/machine.h"
 
 namespace programs {
@@ -25,6 +26,7 @@ view::RecordKind<tree::PersonNode> personRecordKind() {
         genealogy::personForm();
     };
     kind.showNode = [](tree::PersonNode& person) { genealogy::showPerson(person); };
+    kind.listChildren = [](tree::PersonNode& person) { genealogy::listChildren(person); };
     return kind;
 }
 

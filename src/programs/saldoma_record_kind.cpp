@@ -3,6 +3,7 @@
 #include <string>
 
 #include "accounts/account_form.h"
+#include "accounts/child_list.h"
 #include "accounts/node_summary.h"
 #include "accounts/sum_format.h"
 
@@ -27,6 +28,7 @@ view::RecordKind<tree::AccountNode> accountRecordKind() {
     };
     kind.openForm = [](tree::AccountNode&) { accounts::accountForm(); };
     kind.showNode = [](tree::AccountNode& node) { accounts::showNode(node); };
+    kind.listChildren = [](tree::AccountNode& node) { accounts::listChildren(node); };
     return kind;
 }
 
