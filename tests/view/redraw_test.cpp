@@ -5,6 +5,7 @@
 #include "accounts/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/fresh_start.h"
 #include "view/five_branch_screen.h"
 #include "view/nine_branch_screen.h"
 
@@ -26,8 +27,7 @@ RecordKind<AccountNode> titlesOnly() {
 class RedrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        machine().reset();
-        core::resetState(core::Program::saldoma);
+        testsupport::freshStart(core::Program::saldoma);
         int driver = platform::driver::vga, mode = 2;
         machine().graphics().init(driver, mode, " ");
         core::state().graphDriver = driver;
