@@ -26,6 +26,9 @@ enum class Program { kantelvo, saldoma };
 constexpr int languageEnglish = 1;
 constexpr int languageFinnish = 2;
 
+// The size the name tables have for every tree of up to 348 persons.
+constexpr int minimumNameTableEntries = 350;
+
 // The node links of one record kind; a program uses the one of its own kind.
 template <typename Node>
 struct TreeLinks {
@@ -81,11 +84,24 @@ struct ProgramState {
     bool nameEscaped = false;
     bool quietSearch = false;
     bool listInterrupted = false;
+    // Lines of the list being written, for its page prompts; each list command resets it.
+    int listLineCount = 0;
     std::uint8_t lastKey = '?';
     bool helpAvailable = false;
     bool mousePresent = false;
     core::NameField searchName = core::blankNameField();
     platform::HeapMark treeHeapMark;
+
+    // kantelvo's name tables, entry n at index n - 1: the blank entry 1, then every person's
+    // name in order (a dead person's with "*" in its 30th column) beside the node it came from.
+    // They hold at least minimumNameTableEntries and grow with the tree.
+    std::vector<core::NameField> nameTable =
+        std::vector<core::NameField>(minimumNameTableEntries, core::blankNameField());
+    std::vector<tree::PersonNode*> nodeTable =
+        std::vector<tree::PersonNode*>(minimumNameTableEntries, nullptr);
+    // Persons and living persons counted by the last table build or list.
+    int personCount = 0;
+    int livingCount = 0;
 
     TreeLinks<tree::PersonNode> persons;
     TreeLinks<tree::AccountNode> accounts;

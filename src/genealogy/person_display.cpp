@@ -6,28 +6,17 @@
 #include "genealogy/person_text.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
+#include "shell/list_writer.h"
 #include "tree/nodes.h"
 
 namespace genealogy {
 namespace {
 
+using platform::screen;
 using shell::say;
+using shell::writeListLine;
 
 constexpr int lightGrey = 7, lightRed = 12, white = 15;
-
-using platform::screen;
-
-// Writes the parts in their colours and, with printCopy, the same line to the printer.
-void line(std::initializer_list<std::pair<int, std::string>> parts) {
-    std::string printed;
-    for (const auto& [colour, text] : parts) {
-        screen().textColor(colour);
-        screen().write(text);
-        printed += text;
-    }
-    screen().writeLine();
-    if (core::state().printCopy) platform::machine().printer().writeLine(printed);
-}
 
 }  // namespace
 
@@ -36,27 +25,19 @@ void showPerson(tree::PersonNode& person) {
     screen().textColor(lightRed);
     screen().clearScreen();
     screen().writeLine();
-    line(
+    writeListLine(
         {{lightRed, say("SEARCH:    ", "HAETTU:    ")}, {white, core::nameFieldText(person.name)}});
-    line({{lightRed, say("BORN:    ", "SYNTYI:    ")},
-          {white, rightAligned(person.dateOfBirth.text(), 12)}});
-    line({{white, say("DEATH:  ", "KUOLLUT:  ")},
-          {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
-    line({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + core::nameFieldText(person.treeParentName) +
-                          " , " + core::nameFieldText(person.otherParentName)}});
-    line({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")},
-          {lightGrey, core::nameFieldText(person.spouseName)}});
-    line({{lightRed, say("COMMENTS:    ", "MUUTA:    ")}});
-    int last = 0;
-    for (int i = 0; i < static_cast<int>(tree::freeTextLineCount); ++i) {
-        std::string text = person.freeText[i].text();
-        if (text.substr(0, 79).find_first_not_of(' ') != std::string::npos) last = i + 1;
-    }
-    for (int i = 0; i < last; ++i) {
-        std::string text = person.freeText[i].text();
-        text.resize(std::min<std::size_t>(text.size(), 79));
-        line({{lightGrey, text}});
-    }
+    writeListLine({{lightRed, say("BORN:    ", "SYNTYI:    ")},
+                   {white, rightAligned(person.dateOfBirth.text(), 12)}});
+    writeListLine({{white, say("DEATH:  ", "KUOLLUT:  ")},
+                   {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
+    writeListLine({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") +
+                                   core::nameFieldText(person.treeParentName) + " , " +
+                                   core::nameFieldText(person.otherParentName)}});
+    writeListLine({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")},
+                   {lightGrey, core::nameFieldText(person.spouseName)}});
+    writeListLine({{lightRed, say("COMMENTS:    ", "MUUTA:    ")}});
+    for (const std::string& text : shownFreeText(person)) writeListLine({{lightGrey, text}});
 }
 
 }  // namespace genealogy

@@ -3,28 +3,29 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "genealogy/kinship.h"
+#include "genealogy/person_line.h"
 #include "genealogy/person_text.h"
 #include "platform/machine.h"
+#include "shell/list_writer.h"
 #include "tree/nodes.h"
 
 namespace genealogy {
 namespace {
 
-using platform::machine;
-using platform::screen;
-
-constexpr int lightRed = 12;
+constexpr int lightGrey = 7, lightRed = 12;
 constexpr int dateWidth = 12;
 
 void writeRelativeLine(const tree::PersonNode& person) {
     const std::string name = core::nameFieldText(person.name);
     const std::string born = rightAligned(person.dateOfBirth.text(), dateWidth);
     const std::string died = person.dateOfDeath.text();
-    screen().textColor(lightRed);
-    screen().write(name + born);
-    if (!isLiving(person)) screen().write(" - " + died);
-    screen().writeLine();
-    if (core::state().printCopy) machine().printer().writeLine(name + "  " + born + " - " + died);
+    shell::writeListLine({{lightRed, name + born + (isLiving(person) ? "" : " - " + died)}},
+                         name + "  " + born + " - " + died);
+}
+
+void writePersonLines(const PersonList& persons) {
+    for (const tree::PersonNode* person : persons) personLine(*person);
 }
 
 }  // namespace
@@ -32,6 +33,26 @@ void writeRelativeLine(const tree::PersonNode& person) {
 void listChildren(const tree::PersonNode& person) {
     for (const tree::PersonNode* child = person.firstChild; child; child = child->nextSibling)
         writeRelativeLine(*child);
+}
+
+void listChain(const tree::PersonNode& person) {
+    for (const tree::PersonNode* node : chainOfGenerations(person)) writeRelativeLine(*node);
+}
+
+void listSiblings(const tree::PersonNode& person) {
+    for (const tree::PersonNode* sibling : siblingsOf(person)) {
+        writeRelativeLine(*sibling);
+        ++core::state().listLineCount;
+    }
+    platform::screen().textColor(lightGrey);
+}
+
+void listCousins(const tree::PersonNode& person) {
+    writePersonLines(cousinsOf(person));
+}
+
+void listSecondCousins(const tree::PersonNode& person) {
+    writePersonLines(secondCousinsOf(person));
 }
 
 }  // namespace genealogy

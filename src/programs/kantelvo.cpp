@@ -1,9 +1,14 @@
 // kantelvo: the family-tree program.
 #include "core/program_state.h"
+#include "genealogy/descendant_report.h"
+#include "genealogy/kinship_search.h"
+#include "genealogy/name_lists.h"
 #include "genealogy/person_commands.h"
 #include "platform/machine.h"
 #include "programs/kantelvo_record_kind.h"
 #include "programs/program_wiring.h"
+#include "shell/bilingual.h"
+#include "shell/list_writer.h"
 #include "shell/menu_commands.h"
 #include "view/view_commands.h"
 
@@ -13,6 +18,12 @@ using shell::Menu;
 using shell::MenuTables;
 
 constexpr int grey = 7, white = 15;
+
+void printedLivingList() {
+    shell::printListLine(shell::say("ALIVE :", "ELOSSA :"));
+    shell::printListLine();
+    genealogy::livingList();
+}
 
 Menu editMenu() {
     Menu menu;
@@ -40,20 +51,26 @@ Menu viewMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "SEARCH            ", "HAE  HENK.TIEDOT  ", grey, nullptr},
-        {5, "SEARCH + PRINT    ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
+        {4, "SEARCH            ", "HAE  HENK.TIEDOT  ", grey,
+         shell::withoutPrinterCopy(genealogy::searchPerson)},
+        {5, "SEARCH + PRINT    ", "SAMA TULOSTETTUNA ", grey,
+         shell::withPrinterCopy(genealogy::searchPerson)},
         {6, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white,
          view::nineBranchCommand(programs::personRecordKind())},
         {7, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
          view::fiveBranchCommand(programs::personRecordKind())},
-        {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
+        {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, genealogy::listOnScreen},
         {9, "PHOTOS            ", "VALOKUVAT         ", grey,
          [] {
              if (core::state().graphDriver < 9) shell::vgaNotice();
          }},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(nullptr, 52000)},
-        {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white, nullptr},
+        {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white,
+         [] {
+             genealogy::descendantReport();
+             core::state().printCopy = false;
+         }},
     };
     return menu;
 }
@@ -62,11 +79,18 @@ Menu extraMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "SEARCH BY STRING ", "HAE  NIMEN OSALLA", -1, nullptr},
-        {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
-        {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1, nullptr},
-        {7, "ALPH.LIST,LIVING ", "ELÄVÄT LISTANA   ", -1, nullptr},
-        {8, "A L L + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
+        {4, "SEARCH BY STRING ", "HAE  NIMEN OSALLA", -1,
+         shell::withoutPrinterCopy(genealogy::partNameSearch)},
+        {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1,
+         shell::withPrinterCopy(genealogy::partNameSearch)},
+        {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1,
+         [] {
+             core::state().quietSearch = false;
+             genealogy::alphabeticalList();
+         }},
+        {7, "ALPH.LIST,LIVING ", "ELÄVÄT LISTANA   ", -1,
+         shell::withoutPrinterCopy(genealogy::livingList)},
+        {8, "A L L + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::withPrinterCopy(printedLivingList)},
         {9, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
         {10, "HELP             ", "OHJEITA          ", -1, shell::helpCommand},
         {11, "", "", -1, nullptr},

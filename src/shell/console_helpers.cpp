@@ -167,6 +167,16 @@ bool isYes(std::uint8_t key) {
     return key == 'K' || key == 'Y' || key == 'k' || key == 'y';
 }
 
+std::uint8_t readOneKey() {
+    std::uint8_t key = platform::machine().readKey();
+    if (key == 0) platform::machine().readKey();
+    return key;
+}
+
+void waitForEnter() {
+    platform::machine().readLine();
+}
+
 void writeAt(int column, int row, std::string_view cp437) {
     platform::TextConsole& screen = platform::screen();
     screen.gotoXY(column, row);

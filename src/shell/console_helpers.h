@@ -32,4 +32,9 @@ void writeAt(int column, int row, int colour, std::string_view cp437);
 // K, Y, k and y are yes in both languages.
 bool isYes(std::uint8_t key);
 
+// Waits for one key and returns its character; an extended key (character 0) is read whole.
+std::uint8_t readOneKey();
+// A prompt that asks for Enter: reads a whole line and ignores it.
+void waitForEnter();
+
 }  // namespace shell

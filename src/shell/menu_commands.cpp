@@ -126,6 +126,21 @@ Command whenPrinterReady(Command command) {
     };
 }
 
+Command withPrinterCopy(Command command) {
+    return whenPrinterReady([command] {
+        core::state().printCopy = true;
+        command();
+        core::state().printCopy = false;
+    });
+}
+
+Command withoutPrinterCopy(Command command) {
+    return [command] {
+        core::state().printCopy = false;
+        command();
+    };
+}
+
 Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded) {
     return [command, bytesNeeded] {
         if (machine().heap().freeBytes() < bytesNeeded) {

@@ -14,6 +14,11 @@ Menu fileMenu();
 
 // Runs the command only when the printer check succeeds.
 Command whenPrinterReady(Command command);
+// The printing rows of the lists: after the printer check, the command with printCopy set;
+// printCopy is clear again afterwards, so nothing later is printed by mistake.
+Command withPrinterCopy(Command command);
+// The rows that list on the screen alone: the command with printCopy clear.
+Command withoutPrinterCopy(Command command);
 // The list-search screens: refused below `bytesNeeded` of free memory; otherwise run in a
 // temporary heap region with quietSearch set.
 Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded);

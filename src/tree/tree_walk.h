@@ -3,31 +3,42 @@
 // They use no recursion, since a tree may be as deep as it is long (a chain of a million
 // nodes), and they follow only firstChild and nextSibling, as the recursive walk over the child
 // lists does: neither prevSibling nor parent is needed.
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tree {
 
-// Walks the subtree of `root` in preorder and stops at the first node for which `step` returns
-// true; returns that node, or nullptr when the walk ran to its end. The root's own next
-// sibling lies outside its subtree and is not followed.
-// Invariant: `laterSiblings` holds, innermost last, the next sibling of every node on the path
-// whose subtree is being walked, so its size is at most the depth and a chain needs none.
+// Walks the subtree of `root` in preorder and stops at the first node for which
+// `step(node, depth)` returns true; returns that node, or nullptr when the walk ran to its end.
+// The root has depth 0, its children depth 1, and so on. The root's own next sibling lies
+// outside its subtree and is not followed.
+// Invariant: `laterSiblings` holds, innermost last, the next sibling (with its depth) of every
+// node on the path whose subtree is being walked, so its size is at most the depth and a chain
+// needs none.
 template <typename Node, typename Step>
-Node* walkPreorderUntil(Node* root, Step step) {
-    std::vector<Node*> laterSiblings;
+Node* walkPreorderWithDepthUntil(Node* root, Step step) {
+    std::vector<std::pair<Node*, int>> laterSiblings;
+    int depth = 0;
     for (Node* node = root; node;) {
-        if (step(*node)) return node;
-        if (node != root && node->nextSibling) laterSiblings.push_back(node->nextSibling);
+        if (step(*node, depth)) return node;
+        if (node != root && node->nextSibling) laterSiblings.emplace_back(node->nextSibling, depth);
         if (node->firstChild) {
             node = node->firstChild;
+            ++depth;
         } else if (laterSiblings.empty()) {
             node = nullptr;
         } else {
-            node = laterSiblings.back();
+            std::tie(node, depth) = laterSiblings.back();
             laterSiblings.pop_back();
         }
     }
     return nullptr;
+}
+
+template <typename Node, typename Step>
+Node* walkPreorderUntil(Node* root, Step step) {
+    return walkPreorderWithDepthUntil(root, [&](Node& node, int) { return step(node); });
 }
 
 template <typename Node, typename Visit>

@@ -79,6 +79,17 @@ TEST_F(SmallTree, PreorderVisitsEachNodeBeforeTheSubtreesOfItsChildren) {
     EXPECT_EQ(preorderKeys(top), "TRACFDBEX");
 }
 
+TEST_F(SmallTree, DepthCountsFromTheWalksRootAndComesBackWithTheLaterSiblings) {
+    forest.spoilBackLinks();
+    std::string walked;
+    WalkNode* stop = walkPreorderWithDepthUntil(top, [&](WalkNode& node, int depth) {
+        walked += node.key + std::to_string(depth);
+        return node.key == "X";
+    });
+    EXPECT_EQ(walked, "T0R1A2C3F4D3B2E3X1");
+    EXPECT_EQ(stop->key, "X");
+}
+
 TEST_F(SmallTree, CursorStepsInTheSameOrder) {
     std::string keys;
     for (WalkNode* node = root; node; node = nextInPreorder(node, root)) keys += node->key;

@@ -1,0 +1,25 @@
+#pragma once
+// VIEW / ** BRANCH LIST: a person and every descendant, one line each, indented and coloured by
+// generation, with the counts of persons and of the living; optionally printed, with or
+// without each person's free text.
+namespace tree {
+struct PersonNode;
+}
+
+namespace genealogy {
+
+// Asks for names until Esc; Enter alone reports from the root.
+void descendantReport();
+
+// The report's options, reset for each branch.
+struct BranchOptions {
+    bool interrupted = false;     // Esc at a page prompt, or no printer after all
+    bool allInformation = false;  // the free text goes to the printer too
+};
+
+// The lines of the branch of `person`, in preorder, counting personCount and livingCount, with
+// the page prompt before every 20th person. Writes nothing when the report is interrupted;
+// after Esc at a page prompt the present person's line is the last.
+void writeBranch(BranchOptions& options, tree::PersonNode& person);
+
+}  // namespace genealogy

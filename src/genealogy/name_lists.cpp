@@ -1,0 +1,190 @@
+#include "genealogy/name_lists.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/program_state.h"
+#include "genealogy/name_tables.h"
+#include "genealogy/person_line.h"
+#include "genealogy/person_text.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/list_writer.h"
+#include "shell/sounds.h"
+#include "tree/nodes.h"
+#include "tree/tree_walk.h"
+
+namespace genealogy {
+namespace {
+
+using core::state;
+using platform::machine;
+using platform::screen;
+using shell::say;
+
+constexpr int alphabeticalPageLines = 22;
+constexpr int alphabeticalLinePauseMs = 50;
+
+std::string_view nameKey(const core::NameField& name) {
+    return {reinterpret_cast<const char*>(name.data()), name.size()};
+}
+
+// A sibling whose link points back at the node makes a loop of two that the walk would run
+// round for ever; the link of the sibling is cut.
+void cutTwoNodeLoops(tree::PersonNode& person) {
+    if (person.prevSibling && person.prevSibling->prevSibling == &person)
+        person.prevSibling->prevSibling = nullptr;
+    if (person.nextSibling && person.nextSibling->nextSibling == &person)
+        person.nextSibling->nextSibling = nullptr;
+}
+
+void treeOrderList() {
+    screen().writeLine(say("interrupt= press Esc", "listauksen keskeytys tarvittaessa painamalla Esc"));
+    screen().writeLine(say("press ENTER", "paina ENTER"));
+    state().lastKey = shell::readOneKey();
+    state().listLineCount = 0;
+    state().livingCount = 0;
+    tree::forEachPreorder(state().persons.treeRoot, [](tree::PersonNode& person) {
+        cutTwoNodeLoops(person);
+        if (machine().keyPressed()) state().lastKey = shell::readOneKey();
+        if (state().lastKey != platform::keys::escape) personLine(person);
+    });
+    if (state().soundEffects) shell::fanfare();
+    screen().writeLine();
+    screen().writeLine(say("COUNT:", "YHTEENSÄ:") + std::to_string(state().listLineCount) +
+                       say(" persons", " KPL"));
+    screen().writeLine(say("alive: ", "joista elävien kirjoissa: ") +
+                       std::to_string(state().livingCount));
+    screen().write(say("press \"ENTER\"", "poistu \"ENTER:illä\""));
+    shell::waitForEnter();
+}
+
+std::size_t nonBlankCharacters(const core::NameField& part) {
+    return static_cast<std::size_t>(std::count_if(
+        part.begin(), part.end(), [](std::uint8_t character) { return character != core::blank; }));
+}
+
+// One search: the part read, then the persons listed and counted. False when the part was
+// left blank.
+bool searchByPart() {
+    state().listInterrupted = false;
+    machine().discardKeys();
+    state().listLineCount = 0;
+    screen().write(say("TYPE A PART OF THE NAME , ESC = exit:  ",
+                       "ANNA NIMEN osa , poistuminen = ESC :  "));
+    core::NameField part = core::blankNameField();
+    shell::nameInput(part);
+    const std::size_t length = nonBlankCharacters(part);
+    screen().writeLine();
+    screen().clearScreen();
+    if (core::isBlankName(part)) return false;
+    screen().write(say("Only the living members (e) or all of them (any other key)?",
+                       "Haluatko vain elävien nimet (e) vaiko kaikkien (jokin muu näppäin)?"));
+    const std::uint8_t key = shell::readOneKey();
+    screen().writeLine();
+    const bool livingOnly = key == 'E' || key == 'e';
+    tree::forEachPreorder(state().persons.treeRoot, [&](const tree::PersonNode& person) {
+        if (state().listInterrupted || (livingOnly && !isLiving(person))) return;
+        if (containsPart(person.name, part, length)) personLine(person);
+    });
+    const std::string count = std::to_string(state().listLineCount) + say(" persons", " kpl");
+    screen().writeLine(count);
+    shell::printListLine(count);
+    shell::printListLine();
+    shell::printListLine();
+    return true;
+}
+
+}  // namespace
+
+void alphabeticalList() {
+    screen().clearScreen();
+    buildNameTables();
+    const int lines = state().personCount + 1;
+    for (int number = 1; number <= lines; ++number) {
+        if (number % alphabeticalPageLines == 0) shell::morePrompt();
+        screen().writeLine(core::nameFieldText(state().nameTable[number - 1]));
+        machine().pauseMs(alphabeticalLinePauseMs);
+    }
+    screen().writeLine();
+    if (state().language == core::languageFinnish) screen().writeLine();
+    screen().writeLine(std::to_string(state().personCount) + say(" persons", " kpl"));
+    screen().writeLine(say("alive: ", "joista elossa: ") + std::to_string(state().livingCount));
+    screen().write(say("press ENTER to exit", "poistu ENTERillä"));
+    shell::waitForEnter();
+}
+
+std::vector<const tree::PersonNode*> livingPersonsInTableOrder() {
+    // The first person of each name in preorder, as a search of the tree for the name finds it.
+    std::unordered_map<std::string_view, const tree::PersonNode*> firstOfName;
+    tree::forEachPreorder(state().persons.treeRoot, [&](const tree::PersonNode& person) {
+        firstOfName.emplace(nameKey(person.name), &person);
+    });
+    std::vector<const tree::PersonNode*> living;
+    const int entries = state().personCount + 1;
+    for (int i = 0; i < entries; ++i) {
+        const core::NameField& entry = state().nameTable[i];
+        if (core::isBlankName(entry)) continue;
+        auto found = firstOfName.find(nameKey(entry));
+        if (found != firstOfName.end() && isLiving(*found->second)) living.push_back(found->second);
+    }
+    return living;
+}
+
+void livingList() {
+    screen().clearScreen();
+    state().quietSearch = true;
+    state().listInterrupted = false;
+    buildNameTables();
+    state().quietSearch = false;
+    state().livingCount = 0;
+    state().listLineCount = 0;
+    for (const tree::PersonNode* person : livingPersonsInTableOrder())
+        if (!state().listInterrupted) personLine(*person);
+    const std::string count =
+        say("alive: ", "elossa on: ") + std::to_string(state().livingCount);
+    screen().writeLine();
+    shell::printListLine();
+    shell::printListLine(count);
+    screen().writeLine(count);
+    screen().write(say("press ENTER to exit", "poistu ENTER:illä"));
+    shell::waitForEnter();
+    state().listInterrupted = false;
+}
+
+void listOnScreen() {
+    screen().clearScreen();
+    screen().write(say("do you want this printed ? Y/N", "kirjoittimelle ? K/E"));
+    state().printCopy = shell::isYes(shell::readOneKey());
+    screen().writeLine();
+    if (state().printCopy && !shell::printerReady()) {
+        state().printCopy = false;
+        screen().clearScreen();
+        return;
+    }
+    if (state().language == core::languageFinnish) shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
+    shell::printListLine();
+    treeOrderList();
+    state().printCopy = false;
+    screen().writeLine();
+    screen().writeLine();
+}
+
+void partNameSearch() {
+    screen().clearScreen();
+    while (searchByPart()) {
+    }
+}
+
+bool containsPart(const core::NameField& name, const core::NameField& part, std::size_t length) {
+    if (length == 0 || length > name.size()) return false;
+    for (std::size_t at = 0; at + length <= name.size(); ++at)
+        if (name[at] == part[0] && std::equal(part.begin(), part.begin() + length, name.begin() + at))
+            return true;
+    return false;
+}
+
+}  // namespace genealogy

@@ -1,0 +1,86 @@
+#include "shell/list_writer.h"
+
+#include <iterator>
+
+#include "core/program_state.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/sounds.h"
+
+namespace shell {
+namespace {
+
+using platform::machine;
+using platform::screen;
+
+constexpr int lightRed = 12, white = 15;
+constexpr int pageLines = 22;
+constexpr int promptToneHz = 200, promptToneMs = 50;
+
+void writeParts(std::initializer_list<LinePart> parts) {
+    for (const LinePart& part : parts) {
+        screen().textColor(part.colour);
+        screen().write(part.text);
+    }
+    screen().writeLine();
+}
+
+}  // namespace
+
+void writeListLine(std::initializer_list<LinePart> parts) {
+    writeParts(parts);
+    std::string printed;
+    for (const LinePart& part : parts) printed += part.text;
+    printListLine(printed);
+}
+
+void writeListLine(std::initializer_list<LinePart> parts, std::string_view printed) {
+    writeParts(parts);
+    printListLine(printed);
+}
+
+void printListLine(std::string_view cp437) {
+    if (core::state().printCopy) machine().printer().writeLine(cp437);
+}
+
+void countListLine() {
+    if (++core::state().listLineCount % pageLines == 0) pagePrompt();
+}
+
+void pagePrompt() {
+    beep(promptToneHz, promptToneMs);
+    machine().discardKeys();
+    screen().writeLine(say("press ENTER...interrupt=ESC", "ENTERillä lisää...ESC keskeyttää"));
+    core::state().lastKey = readOneKey();
+    if (core::state().lastKey == platform::keys::escape) core::state().listInterrupted = true;
+}
+
+void morePrompt() {
+    screen().textColor(lightRed);
+    screen().write(say("press ENTER for more", "ENTER:illä lisää"));
+    waitForEnter();
+    screen().textColor(white);
+}
+
+bool branchPagePrompt() {
+    screen().textColor(white);
+    screen().writeLine();
+    screen().writeLine(
+        say("press ENTER for more.. Esc interrupts", "ENTER: illä lisää... Esc keskeyttää"));
+    return readOneKey() == platform::keys::escape;
+}
+
+int generationColour(int depth) {
+    static constexpr int firstColours[] = {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15};
+    constexpr int listed = static_cast<int>(std::size(firstColours));
+    constexpr int lightBlue = 9, brightColours = 7;
+    if (depth < listed) return firstColours[depth];
+    return lightBlue + (depth - listed) % brightColours;
+}
+
+std::string headingRule() {
+    return std::string(64, '=');
+}
+
+}  // namespace shell
