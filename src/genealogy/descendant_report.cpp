@@ -84,11 +84,12 @@ void askForThePrinter(BranchOptions& options) {
     }
     state().printCopy = true;
     if (state().language == core::languageFinnish) {
-        screen().writeLine(shell::text("Tulostetaanko kaikki henkilötiedot (K) vai vain nimet ja syntymä-"));
+        screen().writeLine(
+            shell::text("Tulostetaanko kaikki henkilötiedot (K) vai vain nimet ja syntymä-"));
         screen().write(shell::text("ajat (muu näppäin) ?"));
     } else {
-        screen().write(shell::text(
-            "Print all information (A) or only names and dates (any other key) ?"));
+        screen().write(
+            shell::text("Print all information (A) or only names and dates (any other key) ?"));
     }
     const std::uint8_t key = shell::readOneKey();
     screen().writeLine();

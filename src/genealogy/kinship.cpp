@@ -39,8 +39,7 @@ PersonList cousinsOf(const tree::PersonNode& person) {
     const tree::PersonNode* grandparent = ancestor(person, 2);
     if (!grandparent) return cousins;
     forEachChild(*grandparent, [&](const tree::PersonNode& family) {
-        if (family.firstChild && family.firstChild->treeParentName == person.treeParentName)
-            return;
+        if (family.firstChild && family.firstChild->treeParentName == person.treeParentName) return;
         forEachChild(family, [&](const tree::PersonNode& child) {
             if (child.treeParentName != person.treeParentName) cousins.push_back(&child);
         });

@@ -80,8 +80,8 @@ void relatives(const tree::PersonNode& person) {
     }
     if (!person.parent) {
         screen().textColor(yellow);
-        const std::string none =
-            say(" no siblings or cousins in this tree", " ei sisaruksia eikä serkkuja tässä puussa");
+        const std::string none = say(" no siblings or cousins in this tree",
+                                     " ei sisaruksia eikä serkkuja tässä puussa");
         screen().writeLine(none);
         shell::printListLine(none);
         return;

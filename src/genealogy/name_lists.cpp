@@ -42,7 +42,8 @@ void cutTwoNodeLoops(tree::PersonNode& person) {
 }
 
 void treeOrderList() {
-    screen().writeLine(say("interrupt= press Esc", "listauksen keskeytys tarvittaessa painamalla Esc"));
+    screen().writeLine(
+        say("interrupt= press Esc", "listauksen keskeytys tarvittaessa painamalla Esc"));
     screen().writeLine(say("press ENTER", "paina ENTER"));
     state().lastKey = shell::readOneKey();
     state().listLineCount = 0;
@@ -73,8 +74,8 @@ bool searchByPart() {
     state().listInterrupted = false;
     machine().discardKeys();
     state().listLineCount = 0;
-    screen().write(say("TYPE A PART OF THE NAME , ESC = exit:  ",
-                       "ANNA NIMEN osa , poistuminen = ESC :  "));
+    screen().write(
+        say("TYPE A PART OF THE NAME , ESC = exit:  ", "ANNA NIMEN osa , poistuminen = ESC :  "));
     core::NameField part = core::blankNameField();
     shell::nameInput(part);
     const std::size_t length = nonBlankCharacters(part);
@@ -144,8 +145,7 @@ void livingList() {
     state().listLineCount = 0;
     for (const tree::PersonNode* person : livingPersonsInTableOrder())
         if (!state().listInterrupted) personLine(*person);
-    const std::string count =
-        say("alive: ", "elossa on: ") + std::to_string(state().livingCount);
+    const std::string count = say("alive: ", "elossa on: ") + std::to_string(state().livingCount);
     screen().writeLine();
     shell::printListLine();
     shell::printListLine(count);
@@ -165,7 +165,8 @@ void listOnScreen() {
         screen().clearScreen();
         return;
     }
-    if (state().language == core::languageFinnish) shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
+    if (state().language == core::languageFinnish)
+        shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
     shell::printListLine();
     treeOrderList();
     state().printCopy = false;
@@ -182,7 +183,8 @@ void partNameSearch() {
 bool containsPart(const core::NameField& name, const core::NameField& part, std::size_t length) {
     if (length == 0 || length > name.size()) return false;
     for (std::size_t at = 0; at + length <= name.size(); ++at)
-        if (name[at] == part[0] && std::equal(part.begin(), part.begin() + length, name.begin() + at))
+        if (name[at] == part[0] &&
+            std::equal(part.begin(), part.begin() + length, name.begin() + at))
             return true;
     return false;
 }

@@ -49,7 +49,8 @@ void drawCandidates(const std::vector<std::string>& found, int x) {
     platform::Graphics& graphics = machine().graphics();
     const int largestY = graphics.maxY();
     int step = 4;
-    for (const std::string& candidate : found) graphics.outTextXY(x, step++ * largestY / 20, candidate);
+    for (const std::string& candidate : found)
+        graphics.outTextXY(x, step++ * largestY / 20, candidate);
     graphics.outTextXY(15, step * largestY / 20,
                        shell::say(" TYPE THE NAME RIGHT ! ", " ANNA NIMI OIKEIN ! "));
 }

@@ -31,9 +31,9 @@ void showPerson(tree::PersonNode& person) {
                    {white, rightAligned(person.dateOfBirth.text(), 12)}});
     writeListLine({{white, say("DEATH:  ", "KUOLLUT:  ")},
                    {lightGrey, rightAligned(person.dateOfDeath.text(), 12)}});
-    writeListLine({{lightGrey, say("PARENTS: ", "VANHEMMAT: ") +
-                                   core::nameFieldText(person.treeParentName) + " , " +
-                                   core::nameFieldText(person.otherParentName)}});
+    writeListLine(
+        {{lightGrey, say("PARENTS: ", "VANHEMMAT: ") + core::nameFieldText(person.treeParentName) +
+                         " , " + core::nameFieldText(person.otherParentName)}});
     writeListLine({{lightRed, say("SPOUSE:  ", "PUOLISO:  ")},
                    {lightGrey, core::nameFieldText(person.spouseName)}});
     writeListLine({{lightRed, say("COMMENTS:    ", "MUUTA:    ")}});
