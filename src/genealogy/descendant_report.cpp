@@ -159,6 +159,7 @@ void writeBranch(BranchOptions& options, tree::PersonNode& person) {
 
 void descendantReport() {
     if (!state().persons.treeRoot) return;
+    screen().clearScreen();
     while (reportOneBranch()) {
     }
 }
