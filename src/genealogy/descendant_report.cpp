@@ -32,24 +32,13 @@ std::string indentation(int depth) {
     return dots;
 }
 
-void screenLine(const tree::PersonNode& person, int depth) {
-    screen().write(indentation(depth) + core::nameFieldText(person.name));
+void writeLines(const BranchOptions& options, tree::PersonNode& person, int depth) {
+    const BranchLine line = branchLine(person, depth);
+    screen().write(line.indentedName);
     screen().gotoXY(dateColumn, screen().whereY());
-    screen().write(rightAligned(person.dateOfBirth.text(), 12));
-    if (isLiving(person))
-        ++state().livingCount;
-    else
-        screen().write(" - " + person.dateOfDeath.text().substr(0, 12));
-    screen().writeLine();
-}
-
-void printedLine(const BranchOptions& options, tree::PersonNode& person, int depth) {
-    const int padding = printedNameWidth - 2 * depth;
-    std::string line = indentation(depth) + core::nameFieldText(person.name) +
-                       std::string(padding > 0 ? padding : 0, ' ') +
-                       rightAligned(person.dateOfBirth.text(), 12);
-    if (!isLiving(person)) line += " - " + person.dateOfDeath.text();
-    shell::printListLine(line);
+    screen().writeLine(line.dates);
+    if (isLiving(person)) ++state().livingCount;
+    shell::printListLine(line.printed);
     if (!options.allInformation) return;
     state().persons.currentNode = &person;
     for (const std::string& text : shownFreeText(person)) shell::printListLine(text);
@@ -142,6 +131,19 @@ bool reportOneBranch() {
 
 }  // namespace
 
+BranchLine branchLine(const tree::PersonNode& person, int depth) {
+    BranchLine line;
+    line.indentedName = indentation(depth) + core::nameFieldText(person.name);
+    const std::string born = rightAligned(person.dateOfBirth.text(), 12);
+    const std::string died = person.dateOfDeath.text();
+    const bool living = isLiving(person);
+    line.dates = living ? born : born + " - " + died;
+    const int padding = printedNameWidth - 2 * depth;
+    line.printed = line.indentedName + std::string(padding > 0 ? padding : 0, ' ') + born;
+    if (!living) line.printed += " - " + died;
+    return line;
+}
+
 void writeBranch(BranchOptions& options, tree::PersonNode& person) {
     if (options.interrupted) return;
     tree::walkPreorderWithDepthUntil(&person, [&](tree::PersonNode& node, int depth) {
@@ -151,8 +153,7 @@ void writeBranch(BranchOptions& options, tree::PersonNode& person) {
             options.interrupted = shell::branchPagePrompt();
             screen().textColor(colour);
         }
-        screenLine(node, depth);
-        printedLine(options, node, depth);
+        writeLines(options, node, depth);
         return options.interrupted;
     });
 }
