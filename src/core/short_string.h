@@ -39,6 +39,22 @@ inline NameField toNameField(std::string_view text) {
     return name;
 }
 
+// How many characters of the field are not blanks, wherever they stand.
+inline std::size_t nonBlankCharacters(const NameField& name) {
+    return static_cast<std::size_t>(std::count_if(
+        name.begin(), name.end(), [](std::uint8_t character) { return character != blank; }));
+}
+
+// The positions at which `name` holds the first `length` characters of `part`, as the searches
+// by a part of a name count them; a part that would run past the end of the name does not fit.
+inline int partPositions(const NameField& name, const NameField& part, std::size_t length) {
+    if (length == 0 || length > name.size()) return 0;
+    int positions = 0;
+    for (std::size_t at = 0; at + length <= name.size(); ++at)
+        if (std::equal(part.begin(), part.begin() + length, name.begin() + at)) ++positions;
+    return positions;
+}
+
 // All 30 bytes, padding included.
 inline std::string nameFieldText(const NameField& name) {
     return std::string(name.begin(), name.end());

@@ -14,6 +14,7 @@
 #include "shell/console_helpers.h"
 #include "shell/list_writer.h"
 #include "shell/sounds.h"
+#include "tree/list_walk.h"
 #include "tree/nodes.h"
 #include "tree/tree_walk.h"
 
@@ -25,34 +26,16 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int alphabeticalPageLines = 22;
-constexpr int alphabeticalLinePauseMs = 50;
-
 std::string_view nameKey(const core::NameField& name) {
     return {reinterpret_cast<const char*>(name.data()), name.size()};
 }
 
-// A sibling whose link points back at the node makes a loop of two that the walk would run
-// round for ever; the link of the sibling is cut.
-void cutTwoNodeLoops(tree::PersonNode& person) {
-    if (person.prevSibling && person.prevSibling->prevSibling == &person)
-        person.prevSibling->prevSibling = nullptr;
-    if (person.nextSibling && person.nextSibling->nextSibling == &person)
-        person.nextSibling->nextSibling = nullptr;
-}
-
 void treeOrderList() {
-    screen().writeLine(
-        say("interrupt= press Esc", "listauksen keskeytys tarvittaessa painamalla Esc"));
-    screen().writeLine(say("press ENTER", "paina ENTER"));
-    state().lastKey = shell::readOneKey();
+    shell::listStartPrompt();
     state().listLineCount = 0;
     state().livingCount = 0;
-    tree::forEachPreorder(state().persons.treeRoot, [](tree::PersonNode& person) {
-        cutTwoNodeLoops(person);
-        if (machine().keyPressed()) state().lastKey = shell::readOneKey();
-        if (state().lastKey != platform::keys::escape) personLine(person);
-    });
+    tree::listEveryNode(state().persons.treeRoot,
+                        [](const tree::PersonNode& person) { personLine(person); });
     if (state().soundEffects) shell::fanfare();
     screen().writeLine();
     screen().writeLine(say("COUNT:", "YHTEENSÄ:") + std::to_string(state().listLineCount) +
@@ -61,11 +44,6 @@ void treeOrderList() {
                        std::to_string(state().livingCount));
     screen().write(say("press \"ENTER\"", "poistu \"ENTER:illä\""));
     shell::waitForEnter();
-}
-
-std::size_t nonBlankCharacters(const core::NameField& part) {
-    return static_cast<std::size_t>(std::count_if(
-        part.begin(), part.end(), [](std::uint8_t character) { return character != core::blank; }));
 }
 
 // One search: the part read, then the persons listed and counted. False when the part was
@@ -78,7 +56,7 @@ bool searchByPart() {
         say("TYPE A PART OF THE NAME , ESC = exit:  ", "ANNA NIMEN osa , poistuminen = ESC :  "));
     core::NameField part = core::blankNameField();
     shell::nameInput(part);
-    const std::size_t length = nonBlankCharacters(part);
+    const std::size_t length = core::nonBlankCharacters(part);
     screen().writeLine();
     screen().clearScreen();
     if (core::isBlankName(part)) return false;
@@ -104,12 +82,9 @@ bool searchByPart() {
 void alphabeticalList() {
     screen().clearScreen();
     buildNameTables();
-    const int lines = state().personCount + 1;
-    for (int number = 1; number <= lines; ++number) {
-        if (number % alphabeticalPageLines == 0) shell::morePrompt();
-        screen().writeLine(core::nameFieldText(state().nameTable[number - 1]));
-        machine().pauseMs(alphabeticalLinePauseMs);
-    }
+    shell::writeAlphabeticalList(state().personCount + 1, [](int number) {
+        return core::nameFieldText(state().nameTable[number - 1]);
+    });
     screen().writeLine();
     if (state().language == core::languageFinnish) screen().writeLine();
     screen().writeLine(std::to_string(state().personCount) + say(" persons", " kpl"));
@@ -181,12 +156,7 @@ void partNameSearch() {
 }
 
 bool containsPart(const core::NameField& name, const core::NameField& part, std::size_t length) {
-    if (length == 0 || length > name.size()) return false;
-    for (std::size_t at = 0; at + length <= name.size(); ++at)
-        if (name[at] == part[0] &&
-            std::equal(part.begin(), part.begin() + length, name.begin() + at))
-            return true;
-    return false;
+    return core::partPositions(name, part, length) > 0;
 }
 
 }  // namespace genealogy

@@ -16,6 +16,7 @@ using platform::screen;
 
 constexpr int lightRed = 12, white = 15;
 constexpr int pageLines = 22;
+constexpr int alphabeticalLinePauseMs = 50;
 constexpr int promptToneHz = 200, promptToneMs = 50;
 
 void writeParts(std::initializer_list<LinePart> parts) {
@@ -56,11 +57,24 @@ void pagePrompt() {
     if (core::state().lastKey == platform::keys::escape) core::state().listInterrupted = true;
 }
 
-void morePrompt() {
-    screen().textColor(lightRed);
-    screen().write(say("press ENTER for more", "ENTER:illä lisää"));
-    waitForEnter();
-    screen().textColor(white);
+void listStartPrompt() {
+    screen().writeLine(
+        say("interrupt= press Esc", "listauksen keskeytys tarvittaessa painamalla Esc"));
+    screen().writeLine(say("press ENTER", "paina ENTER"));
+    core::state().lastKey = readOneKey();
+}
+
+void writeAlphabeticalList(int lines, const std::function<std::string(int)>& line) {
+    for (int number = 1; number <= lines; ++number) {
+        if (number % pageLines == 0) {
+            screen().textColor(lightRed);
+            screen().write(say("press ENTER for more", "ENTER:illä lisää"));
+            waitForEnter();
+            screen().textColor(white);
+        }
+        screen().writeLine(line(number));
+        machine().pauseMs(alphabeticalLinePauseMs);
+    }
 }
 
 bool branchPagePrompt() {

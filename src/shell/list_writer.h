@@ -3,6 +3,7 @@
 // goes to the screen in its colours and, while printCopy is set, the same line to the printer.
 // The line counter (listLineCount) and the page prompts decide where a screenful ends; an Esc
 // at the prompt sets listInterrupted, and the lists write no more lines while it is set.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,9 +29,14 @@ void countListLine();
 // line of its own, and one key, kept in lastKey. Esc sets listInterrupted.
 void pagePrompt();
 
-// The prompt of the alphabetical lists: "press ENTER for more" in light red, then a wait for
-// Enter; the list goes on in white.
-void morePrompt();
+// The start of the lists of every node: "interrupt= press Esc" and "press ENTER" on two lines,
+// then one key, kept in lastKey; Esc there lists nothing.
+void listStartPrompt();
+
+// The alphabetical lists: lines 1 to `lines`, each given by `line` and followed by a 50 ms
+// pause; before every 22nd "press ENTER for more" in light red waits for Enter, and the list
+// goes on in white.
+void writeAlphabeticalList(int lines, const std::function<std::string(int)>& line);
 
 // The prompt of the branch reports: an empty line and "press ENTER for more.. Esc interrupts"
 // in white, then one key. True when the key was Esc. The colour stays white.
