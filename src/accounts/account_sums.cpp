@@ -41,6 +41,12 @@ tree::Real48 childrenTotal(const tree::AccountNode& parent) {
     return sumOfCents(childrenCents(parent));
 }
 
+tree::Real48 accountTotal(const tree::AccountNode& account) {
+    double total = childrenCents(account);
+    if (account.receiptNumber == tree::expenseAccountMark) total = -std::fabs(total);
+    return sumOfCents(total);
+}
+
 void updateSums(tree::AccountNode* node) {
     if (!node) return;
     while (node->firstChild) node = node->firstChild;
@@ -49,9 +55,7 @@ void updateSums(tree::AccountNode* node) {
     if (isAccount(*node)) node->sum = tree::Real48{};
     while (tree::AccountNode* parent = node->parent) {
         shell::beep(levelTickHz, levelTickMs);
-        double total = childrenCents(*parent);
-        if (parent->receiptNumber == tree::expenseAccountMark) total = -std::fabs(total);
-        parent->sum = sumOfCents(total);
+        parent->sum = accountTotal(*parent);
         node = parent;
     }
 }

@@ -16,6 +16,10 @@ inline bool isAccount(const tree::AccountNode& node) {
 // The total of the children's sums as they are stored, rounded to cents; zero without children.
 tree::Real48 childrenTotal(const tree::AccountNode& parent);
 
+// What an account holds: the total of its children, made negative for an expense account (a
+// zero total stays zero).
+tree::Real48 accountTotal(const tree::AccountNode& account);
+
 // Brings the sums up to date after `node` was entered or changed: goes down the first-child
 // chain to a leaf, makes that leaf's sum 0 when it is an account, then recomputes each parent
 // from its children up to the root, with a 200 Hz tick for each level. Sums beside that chain

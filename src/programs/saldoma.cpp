@@ -1,9 +1,15 @@
 // saldoma: the bookkeeping program.
 #include "accounts/account_roots.h"
+#include "accounts/branch_report.h"
+#include "accounts/entry_list.h"
+#include "accounts/node_lists.h"
+#include "accounts/receipt_change.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "programs/program_wiring.h"
 #include "programs/saldoma_record_kind.h"
+#include "shell/bilingual.h"
+#include "shell/list_writer.h"
 #include "shell/menu_commands.h"
 #include "view/view_commands.h"
 
@@ -29,11 +35,23 @@ void addNewRoot() {
     platform::screen().clearScreen();
 }
 
+void changeNotes() {
+    accounts::changeByReceiptNumber();
+    core::state().treeChanged = true;
+}
+
+// The printer copy of the list of every node has its own heading, the same in both languages.
+void printedListOfAllNodes() {
+    shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
+    shell::printListLine();
+    accounts::listAllNodes();
+}
+
 Menu editMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1, nullptr},
+        {4, "CHANGE NOTES      ", "MUUTA TIETOJA     ", -1, changeNotes},
         {5, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1, addNewRoot},
         {6, "text editor       ", "tekstieditori     ", -1, editor::textEditorCommand},
     };
@@ -47,12 +65,18 @@ Menu viewMenu() {
         {4, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nineBranchRow},
         {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
          view::fiveBranchCommand(programs::accountRecordKind())},
-        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, nullptr},
-        {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey, shell::whenPrinterReady(nullptr)},
+        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey,
+         shell::withoutPrinterCopy(accounts::listAllNodes)},
+        {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey,
+         shell::withPrinterCopy(printedListOfAllNodes)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(nullptr, 2 * cardAreaBytes)},
-        {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white, nullptr},
-        {10, "ENTRY LIST        ", "TILIT JA VIENNIT  ", white, nullptr},
+        {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white,
+         [] {
+             accounts::accountBranchReport();
+             core::state().printCopy = false;
+         }},
+        {10, "ENTRY LIST        ", "TILIT JA VIENNIT  ", white, accounts::entriesByNumber},
     };
     return menu;
 }
@@ -61,9 +85,11 @@ Menu extraMenu() {
     Menu menu;
     menu.colour = grey;
     menu.rows = {
-        {4, "SEARCH BY STRING ", "HAE  NIMEN OSALLA", -1, nullptr},
-        {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1, shell::whenPrinterReady(nullptr)},
-        {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1, nullptr},
+        {4, "SEARCH BY STRING ", "HAE  NIMEN OSALLA", -1,
+         shell::withoutPrinterCopy(accounts::searchByTitlePart)},
+        {5, "S B S + PRINT    ", "SAMA TULOSTETTUNA", -1,
+         shell::withPrinterCopy(accounts::searchByTitlePart)},
+        {6, "ALPHAB. LIST     ", "AAKKOST.NIMET    ", -1, accounts::alphabeticalTitles},
         {7, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
         {8, "HELP             ", "OHJEITA          ", -1, shell::helpCommand},
     };

@@ -1,0 +1,35 @@
+#include "accounts/list_line.h"
+
+#include "accounts/sum_format.h"
+#include "core/program_state.h"
+#include "shell/bilingual.h"
+#include "shell/list_writer.h"
+#include "tree/nodes.h"
+
+namespace accounts {
+namespace {
+
+constexpr int lightRed = 12;
+
+}  // namespace
+
+std::string listLineEnding(const tree::AccountNode& node) {
+    if (node.receiptNumber > 0)
+        return shell::say("   receipt number:  ", "   tositenro:  ") +
+               std::to_string(node.receiptNumber);
+    if (node.receiptNumber == tree::incomeAccountMark)
+        return shell::say("  INCOME ACCOUNT", "  TULOTILI");
+    if (node.receiptNumber == tree::expenseAccountMark)
+        return shell::say("  EXPENSE ACCOUNT", "  MENOTILI");
+    return {};
+}
+
+bool listLine(const tree::AccountNode& node) {
+    shell::countListLine();
+    if (core::state().listInterrupted) return false;
+    shell::writeListLine({{lightRed, core::nameFieldText(node.title) + ": " + formatSum(node.sum) +
+                                         listLineEnding(node)}});
+    return true;
+}
+
+}  // namespace accounts
