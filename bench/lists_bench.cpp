@@ -1,9 +1,13 @@
-// The walks and orderings behind the lists, on 100,000 persons, without the pauses, page
-// prompts and screen writes of the commands: each should take at most 100 ms.
+// The walks and orderings behind the lists, on 100,000 persons and on 100,000 accounts and
+// receipts, without the pauses, page prompts and screen writes of the commands: each should
+// take at most 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 
+#include "accounts/branch_report.h"
+#include "accounts/entry_list.h"
+#include "accounts/list_line.h"
 #include "bench_trees.h"
 #include "core/program_state.h"
 #include "genealogy/descendant_report.h"
@@ -13,9 +17,11 @@
 
 namespace {
 
+using tree::AccountNode;
 using tree::PersonNode;
 
 constexpr std::size_t persons = 100'000;
+constexpr std::size_t accountNodes = 100'000;
 
 // The benchmark family, every third person dead, as the root of the program's tree.
 bench::BuiltTree<PersonNode>& family() {
@@ -71,6 +77,42 @@ void descendantWalk(benchmark::State& state) {
     }
 }
 
+// The benchmark household as the root of saldoma's tree.
+AccountNode* accountsRoot() {
+    static bench::BuiltTree<AccountNode> built = bench::makeAccounts(accountNodes);
+    core::resetState(core::Program::saldoma);
+    core::state().accounts.treeRoot = &built.nodes[0];
+    return &built.nodes[0];
+}
+
+void listOfEveryNode(benchmark::State& state) {
+    AccountNode* root = accountsRoot();
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        tree::forEachPreorder(root, [&](const AccountNode& node) {
+            characters += accounts::listLineText(node).size();
+        });
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
+void entryOrder(benchmark::State& state) {
+    AccountNode* root = accountsRoot();
+    for (auto _ : state) benchmark::DoNotOptimize(accounts::entriesInNumberOrder(root, true));
+}
+
+void accountBranchWalk(benchmark::State& state) {
+    AccountNode* root = accountsRoot();
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        tree::walkPreorderWithDepthUntil(root, [&](const AccountNode& node, int depth) {
+            characters += accounts::branchReportLine(node, depth).size();
+            return false;
+        });
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
 BENCHMARK(nameTables)->Name("persons_100k/buildNameTables")->Unit(benchmark::kMillisecond);
 BENCHMARK(livingSelection)
     ->Name("persons_100k/living_list_selection")
@@ -78,6 +120,14 @@ BENCHMARK(livingSelection)
 BENCHMARK(partNameMatching)->Name("persons_100k/part_name_matching")->Unit(benchmark::kMillisecond);
 BENCHMARK(descendantWalk)
     ->Name("persons_100k/descendant_report_walk")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(listOfEveryNode)
+    ->Name("accounts_100k/list_all_nodes_walk")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(entryOrder)->Name("accounts_100k/entries_by_number_order")->Unit(benchmark::kMillisecond);
+BENCHMARK(accountBranchWalk)
+    ->Name("accounts_100k/branch_report_walk")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,11 +24,14 @@ std::string listLineEnding(const tree::AccountNode& node) {
     return {};
 }
 
+std::string listLineText(const tree::AccountNode& node) {
+    return core::nameFieldText(node.title) + ": " + formatSum(node.sum) + listLineEnding(node);
+}
+
 bool listLine(const tree::AccountNode& node) {
     shell::countListLine();
     if (core::state().listInterrupted) return false;
-    shell::writeListLine({{lightRed, core::nameFieldText(node.title) + ": " + formatSum(node.sum) +
-                                         listLineEnding(node)}});
+    shell::writeListLine({{lightRed, listLineText(node)}});
     return true;
 }
 

@@ -13,6 +13,9 @@ namespace accounts {
 // entry with another negative number.
 std::string listLineEnding(const tree::AccountNode& node);
 
+// The line: the title, ": ", the sum and the ending.
+std::string listLineText(const tree::AccountNode& node);
+
 // Counts the line, with the page prompt before every 22nd; after Esc there the list writes no
 // more lines. Otherwise writes, in light red, the title, ": ", the sum and the ending, and with
 // printCopy the same line to the printer. True when the line was written.

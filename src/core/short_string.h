@@ -51,7 +51,9 @@ inline int partPositions(const NameField& name, const NameField& part, std::size
     if (length == 0 || length > name.size()) return 0;
     int positions = 0;
     for (std::size_t at = 0; at + length <= name.size(); ++at)
-        if (std::equal(part.begin(), part.begin() + length, name.begin() + at)) ++positions;
+        if (name[at] == part[0] &&
+            std::equal(part.begin(), part.begin() + length, name.begin() + at))
+            ++positions;
     return positions;
 }
 
