@@ -24,14 +24,10 @@ using shell::say;
 // One search: the part read, then the nodes listed and counted. False when the part was left
 // empty.
 bool searchOnce() {
-    state().listInterrupted = false;
-    state().listLineCount = 0;
-    screen().write(say("TYPE A PART OF THE NAME OR PRESS ENTER to exit:  ",
-                       "ANNA NIMEN osa TAI POISTU enter:ILLÄ:  "));
-    core::NameField part = core::blankNameField();
-    shell::nameInput(part);
+    const core::NameField part =
+        shell::readSearchPart("TYPE A PART OF THE NAME OR PRESS ENTER to exit:  ",
+                              "ANNA NIMEN osa TAI POISTU enter:ILLÄ:  ");
     const std::size_t length = core::nonBlankCharacters(part);
-    screen().clearScreen();
     if (length == 0) return false;
     int written = 0;
     tree::forEachPreorder(state().accounts.treeRoot, [&](const tree::AccountNode& node) {
@@ -39,11 +35,7 @@ bool searchOnce() {
         for (int i = 0; i < positions; ++i)
             if (!state().listInterrupted && listLine(node)) ++written;
     });
-    const std::string count = std::to_string(written) + say(" records", " kpl");
-    screen().writeLine(count);
-    shell::printListLine(count);
-    shell::printListLine();
-    shell::printListLine();
+    shell::writeSearchCount(std::to_string(written) + say(" records", " kpl"));
     return true;
 }
 

@@ -49,16 +49,10 @@ void treeOrderList() {
 // One search: the part read, then the persons listed and counted. False when the part was
 // left blank.
 bool searchByPart() {
-    state().listInterrupted = false;
     machine().discardKeys();
-    state().listLineCount = 0;
-    screen().write(
-        say("TYPE A PART OF THE NAME , ESC = exit:  ", "ANNA NIMEN osa , poistuminen = ESC :  "));
-    core::NameField part = core::blankNameField();
-    shell::nameInput(part);
+    const core::NameField part = shell::readSearchPart("TYPE A PART OF THE NAME , ESC = exit:  ",
+                                                       "ANNA NIMEN osa , poistuminen = ESC :  ");
     const std::size_t length = core::nonBlankCharacters(part);
-    screen().writeLine();
-    screen().clearScreen();
     if (core::isBlankName(part)) return false;
     screen().write(say("Only the living members (e) or all of them (any other key)?",
                        "Haluatko vain elävien nimet (e) vaiko kaikkien (jokin muu näppäin)?"));
@@ -69,11 +63,7 @@ bool searchByPart() {
         if (state().listInterrupted || (livingOnly && !isLiving(person))) return;
         if (containsPart(person.name, part, length)) personLine(person);
     });
-    const std::string count = std::to_string(state().listLineCount) + say(" persons", " kpl");
-    screen().writeLine(count);
-    shell::printListLine(count);
-    shell::printListLine();
-    shell::printListLine();
+    shell::writeSearchCount(std::to_string(state().listLineCount) + say(" persons", " kpl"));
     return true;
 }
 

@@ -85,6 +85,23 @@ bool branchPagePrompt() {
     return readOneKey() == platform::keys::escape;
 }
 
+core::NameField readSearchPart(std::string_view english, std::string_view finnish) {
+    core::state().listInterrupted = false;
+    core::state().listLineCount = 0;
+    screen().write(say(english, finnish));
+    core::NameField part = core::blankNameField();
+    nameInput(part);
+    screen().clearScreen();
+    return part;
+}
+
+void writeSearchCount(std::string_view count) {
+    screen().writeLine(count);
+    printListLine(count);
+    printListLine();
+    printListLine();
+}
+
 int generationColour(int depth) {
     static constexpr int firstColours[] = {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15};
     constexpr int listed = static_cast<int>(std::size(firstColours));

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/short_string.h"
+
 namespace shell {
 
 // A piece of a list line: CP437 text in a text colour.
@@ -41,6 +43,13 @@ void writeAlphabeticalList(int lines, const std::function<std::string(int)>& lin
 // The prompt of the branch reports: an empty line and "press ENTER for more.. Esc interrupts"
 // in white, then one key. True when the key was Esc. The colour stays white.
 bool branchPagePrompt();
+
+// The start of one search by a part of a name: the list's line counter and listInterrupted
+// reset, the prompt, the part read with nameInput into a blank field, the screen cleared.
+core::NameField readSearchPart(std::string_view english, std::string_view finnish);
+// The count line that ends such a search, on the screen and, with printCopy, on the printer
+// with two empty lines after it.
+void writeSearchCount(std::string_view count);
 
 // The colour of a generation in the branch reports, the chosen node's being depth 0: 1, 2, 3,
 // 4, 5, 7, 9, 10 and on to 15, skipping the dark 6 and 8. From the 14th generation on the
