@@ -122,5 +122,33 @@ TEST_F(NameTables, SuggestionsMatchOneLetterOrTwo) {
     EXPECT_EQ(shownRow(1), "") << "a blank name shows nothing";
 }
 
+// From the tree view the candidates are graphics text, a twentieth of the screen apart from the
+// fourth twentieth down, with the request to type the name right on the next step at x = 15.
+TEST_F(NameTables, SuggestionsFromTheTreeViewAreDrawn) {
+    int driver = platform::driver::vga, mode = 2;  // 640 x 480
+    platform::machine().graphics().init(driver, mode, " ");
+    ASSERT_EQ(platform::machine().graphics().result(), platform::graphicsError::ok);
+    tree::PersonNode* root = add(nullptr, "MATTI");
+    add(root, "MAIJA");
+    add(root, "PEKKA");
+    buildNameTables();
+    state().fromTreeView = true;
+    state().searchName = core::toNameField("MA");
+    const platform::Framebuffer& frame = platform::machine().video().frame();
+    auto firstLitX = [&](int step) {
+        const int y = 479 * step / 20;
+        for (int x = 0; x < frame.width; ++x)
+            for (int row = y; row < y + 8; ++row)
+                if (frame.at(x, row) != 0) return x;
+        return -1;
+    };
+    nameSuggestions();
+    // The letters of the font begin one column into their cell.
+    EXPECT_EQ(firstLitX(4), 7 + 1);
+    EXPECT_EQ(firstLitX(5), 7 + 1);
+    EXPECT_EQ(firstLitX(6), 15 + 8 + 1) << "its blank comes first";
+    EXPECT_EQ(firstLitX(7), -1);
+}
+
 }  // namespace
 }  // namespace genealogy
