@@ -1,6 +1,5 @@
 #include "genealogy/name_lists.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
