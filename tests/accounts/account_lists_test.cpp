@@ -140,8 +140,9 @@ AccountTreeBuilder* AccountChain::nodes = nullptr;
 AccountNode* AccountChain::root = nullptr;
 
 TEST_F(AccountChain, ListOfEveryNodeWalksToTheEndAfterEscAtItsFirstPagePrompt) {
-    script.key(enter).key(escape);
-    script.waitFor([&] { return screenContains("press \"ENTER\""); }).key(enter);
+    // The walk reads the keys waiting at every node, so Esc comes once the page prompt shows,
+    // and the last Enter once the walk is done.
+    script.key(enter).wait(100).key(escape).wait(2 * levels).key(enter);
     listAllNodes();
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(screenContains("accounts: 1"));
