@@ -34,9 +34,11 @@ bool isStopKey(std::uint8_t key) {
 }
 
 void pauseWatchingKeys(std::uint64_t ms) {
-    for (std::uint64_t waited = 0; waited < ms; waited += keyLookMs) {
+    const std::uint64_t end = machine().clock().nowMs() + ms;
+    for (std::uint64_t now = machine().clock().nowMs(); now < end;
+         now = machine().clock().nowMs()) {
         machine().keyPressed();
-        machine().pauseMs(std::min(keyLookMs, ms - waited));
+        machine().pauseMs(std::min(keyLookMs, end - now));
     }
 }
 

@@ -140,9 +140,8 @@ AccountTreeBuilder* AccountChain::nodes = nullptr;
 AccountNode* AccountChain::root = nullptr;
 
 TEST_F(AccountChain, ListOfEveryNodeWalksToTheEndAfterEscAtItsFirstPagePrompt) {
-    // The walk reads the keys waiting at every node, so Esc comes once the page prompt shows,
-    // and the last Enter once the walk is done.
-    script.key(enter).wait(100).key(escape).wait(2 * levels).key(enter);
+    // The walk reads the keys waiting at every node, so Esc comes once the page prompt shows.
+    script.key(enter).wait(100).key(escape).key(enter);
     listAllNodes();
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(screenContains("accounts: 1"));

@@ -60,9 +60,8 @@ tree::PersonNode* Chain::root = nullptr;
 tree::PersonNode* Chain::deepest = nullptr;
 
 TEST_F(Chain, TreeOrderListWalksToTheEndAfterEscAtTheFirstPagePrompt) {
-    // The walk reads the keys waiting at every node, so Esc comes once the page prompt shows,
-    // and the last Enter once the walk is done.
-    script.key('n').key(enter).wait(100).key(escape).wait(2 * generations).key(enter);
+    // The walk reads the keys waiting at every node, so Esc comes once the page prompt shows.
+    script.key('n').key(enter).wait(100).key(escape).key(enter);
     listOnScreen();
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(screenContains("COUNT:22 persons"));
