@@ -21,6 +21,9 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! check-file NAME contains-cp437: ...  ... this text in code page 437 somewhere
     #! check-file NAME size: N         ... exactly N bytes
     #! check-file NAME same-as: FIXTURE  ... the same bytes as a fixture file
+    #! check-file NAME same-nodes-as: FIXTURE  ... the same node records as a tree file fixture,
+                                       from the third record on (the two leading blank records
+                                       hold the day of the save in saldoma)
     #! check-file-contains NAME text: ...  the same as check-file NAME contains: ...
     #! check-missing NAME              ... the file does not exist
     #! check-only-files: NAME ...      the run's directory holds these files and no others
@@ -103,7 +106,7 @@ class Scenario:
 
 FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|cp437|from):\s?(.*)$")
 CHECK_FILE_DIRECTIVE = re.compile(
-    r"^check-file\s+(\S+)\s+(hex|text|cp437|contains|contains-cp437|size|same-as):\s?(.*)$")
+    r"^check-file\s+(\S+)\s+(hex|text|cp437|contains|contains-cp437|size|same-as|same-nodes-as):\s?(.*)$")
 CHECK_FILE_CONTAINS_DIRECTIVE = re.compile(r"^check-file-contains\s+(\S+)\s+(text|cp437):\s?(.*)$")
 # How the text of each kind becomes bytes.
 CODE_PAGES = {"text": "utf-8", "contains": "utf-8", "cp437": "cp437", "contains-cp437": "cp437"}
@@ -161,7 +164,9 @@ def read_scenario(script_path, fixtures):
                     raise ScenarioError(f"line {number}: the size must be a number")
             elif kind == "hex":
                 expected = parse_hex(value, number)
-            elif kind == "same-as":
+            elif kind in ("same-as", "same-nodes-as"):
+                if kind == "same-nodes-as" and os.path.splitext(name)[1].lower() not in TREE_RECORD_SIZES:
+                    raise ScenarioError(f"line {number}: same-nodes-as needs a .SMP or .mkp file")
                 expected = read_fixture(fixtures, value.strip(), number)
             else:
                 expected = encode_text(value, number, CODE_PAGES[kind])
@@ -208,6 +213,24 @@ def show_bytes(content, code_page, limit=200):
     return repr(text) + (f" ... ({len(content)} bytes)" if len(content) > limit else "")
 
 
+def first_difference_index(content, expected):
+    return next((i for i, (a, b) in enumerate(zip(content, expected)) if a != b),
+                min(len(content), len(expected)))
+
+
+def first_difference(content, expected):
+    return (f"from byte {first_difference_index(content, expected)} on"
+            f" ({len(content)} bytes, the fixture {len(expected)})")
+
+
+# Record sizes of the two programs' tree files, by extension.
+TREE_RECORD_SIZES = {".smp": 972, ".mkp": 101}
+
+
+def record_size(name):
+    return TREE_RECORD_SIZES[os.path.splitext(name)[1].lower()]
+
+
 def check_files(scenario, folder):
     failures = []
     for kind, name, expected, line in scenario.checks:
@@ -225,10 +248,15 @@ def check_files(scenario, folder):
         if kind == "size" and len(content) != expected:
             failures.append(f"{where} has {len(content)} bytes, expected {expected}")
         elif kind == "same-as" and content != expected:
-            differ = next((i for i, (a, b) in enumerate(zip(content, expected)) if a != b),
-                          min(len(content), len(expected)))
-            failures.append(f"{where} differs from its fixture from byte {differ} on"
-                            f" ({len(content)} bytes, the fixture {len(expected)})")
+            failures.append(f"{where} differs from its fixture {first_difference(content, expected)}")
+        elif kind == "same-nodes-as":
+            size = record_size(name)
+            nodes, expected_nodes = content[2 * size:], expected[2 * size:]
+            if nodes != expected_nodes:
+                differ = first_difference_index(nodes, expected_nodes)
+                failures.append(f"{where} differs from its fixture in node {differ // size + 1},"
+                                f" byte {differ % size} of the record ({len(content)} bytes,"
+                                f" the fixture {len(expected)})")
         elif kind == "hex" and content != expected:
             failures.append(f"{where} holds {content.hex(' ')}\n    expected {expected.hex(' ')}")
         elif kind in ("text", "cp437") and content != expected:
