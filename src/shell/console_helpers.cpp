@@ -82,7 +82,9 @@ void kantelvoNameInput(core::NameField& field) {
     if (auto first = firstNameCharacter()) {
         // The whole rest of the line is read, so characters past the 30th are dropped, not
         // left waiting in the buffer.
-        storeName(field, std::string(1, static_cast<char>(*first)) + pc.readLine());
+        std::string typed(1, static_cast<char>(*first));
+        typed += pc.readLine();
+        storeName(field, typed);
     }
     pc.discardKeys();
     pc.pauseMs(100);
