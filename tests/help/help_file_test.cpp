@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "help_file_input_check.h"
+#include "support/fuzz_inputs.h"
 #include "support/scratch_directory.h"
 
 namespace help {
@@ -128,6 +130,13 @@ TEST_F(LocateHelpFile, NothingWhenNeitherPlaceHoldsIt) {
     std::filesystem::create_directories("share/apu6");  // a folder of that name is no file
     EXPECT_FALSE(locateHelpFile("apu6").has_value());
     EXPECT_FALSE(locateHelpFile("").has_value());
+}
+
+// The fuzz target's seed corpus and every input with which it once found a fault, through the
+// fuzz target's own check: each file is read line for line and its topic paged through.
+TEST(ReadHelpFile, FuzzCorpusAndPastFindingsReadAndShowSoundly) {
+    testsupport::expectEveryFuzzInputPasses(KS_TEST_DATA_DIR, "help", "help_file",
+                                            testing::checkHelpFileInput);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "configuration_fixture.h"
 #include "core/program_state.h"
 #include "platform/dos_files.h"
+#include "settings_input_check.h"
+#include "support/fuzz_inputs.h"
 
 namespace shell::testing {
 namespace {
@@ -155,6 +157,13 @@ TEST_F(SettingsFile, WriteFailureIsReportedAndNoFileAppears) {
                             std::filesystem::directory_iterator()),
               1)
         << "no temporary file left behind";
+}
+
+// The fuzz target's seed corpus and every input with which it once found a fault, through the
+// fuzz target's own check.
+TEST_F(SettingsFile, FuzzCorpusAndPastFindingsReadAndSaveSoundly) {
+    testsupport::expectEveryFuzzInputPasses(KS_TEST_DATA_DIR, "shell", "settings",
+                                            checkSettingsInput);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // persons or accounts) and the size of the node heap (bits 1 to 7), so the heap running out and
 // the persons' load reserve are explored along with the bytes; the rest is the file. The fuzz
 // target aborts on a fault; the unit tests run the seed corpus and every input the fuzzer ever
-// broke the loader with (tests/tree/fixtures/) through the same check.
+// broke the loader with (tests/tree/fixtures/tree_file/) through the same check.
 //
 // After the load the tree must be sound (every link invariant), hold the records read in file
 // order (all of them, or all but a last one that nobody waited for), and give back each

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "link_invariants.h"
+#include "support/fuzz_inputs.h"
 #include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 #include "tree_file_input_check.h"
@@ -460,17 +461,8 @@ TEST_F(FailedSave, WhenAWriteFailsPartWay) {
 // The fuzz target's seed corpus and every input with which it once broke the loader, through
 // the fuzz target's own check.
 TEST(TreeFileLoader, FuzzCorpusAndPastFindingsLoadAsSoundTrees) {
-    const std::filesystem::path tests(KS_TEST_DATA_DIR);
-    std::size_t inputs = 0;
-    for (const auto& folder : {tests / ".." / "fuzz" / "corpus", tests / "tree" / "fixtures"}) {
-        if (!std::filesystem::exists(folder)) continue;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const Bytes bytes = readFileBytes(entry.path());
-            EXPECT_EQ(checkTreeFileInput(bytes.data(), bytes.size()), "") << entry.path();
-            ++inputs;
-        }
-    }
-    EXPECT_GT(inputs, 0u) << "the seed corpus is missing";
+    testsupport::expectEveryFuzzInputPasses(KS_TEST_DATA_DIR, "tree", "tree_file",
+                                            checkTreeFileInput);
 }
 
 }  // namespace
