@@ -60,29 +60,18 @@ class InputBytes {
 };
 
 inline void playChooserKeys(InputBytes& input, testsupport::InputScript& script) {
+    constexpr std::uint8_t moves[] = {platform::scan::up, platform::scan::down,
+                                      platform::scan::pageDown, platform::scan::pageUp};
     const int count = input.next() & 15;
     for (int step = 0; step < count; ++step) {
         const std::uint8_t key = input.next();
-        switch (key % 6) {
-            case 0:
-                script.extended(platform::scan::up);
-                break;
-            case 1:
-                script.extended(platform::scan::down);
-                break;
-            case 2:
-                script.extended(platform::scan::pageDown);
-                break;
-            case 3:
-                script.extended(platform::scan::pageUp);
-                break;
-            case 4:
-                script.key(testsupport::enter);
-                break;
-            default:
-                script.click(8, 8 * ((key / 8) % 25));
-                break;
-        }
+        const int what = key % 6;
+        if (what < 4)
+            script.extended(moves[what]);
+        else if (what == 4)
+            script.key(testsupport::enter);
+        else
+            script.click(8, 8 * ((key / 8) % 25));
     }
     script.key(testsupport::escape);
 }
