@@ -2,10 +2,11 @@
 // One input of the notes fuzz target, checked. The first byte picks the program (bit 0) and the
 // letter case in which the notes file lies beside the tree file NOTES.SMP or NOTES.mkp (bits 1
 // and 2); the rest is the notes file. Entering the editor must read it as records of 80
-// characters and a separator, a record cut short keeping what it has; F9 must then write whole
-// records over the same file, and the text read back must keep every line up to the last one
-// with text. The fuzz target aborts on a fault; the unit tests run the seed corpus and every
-// past finding through the same check.
+// characters and a separator, a record cut short keeping what it has. F9 must then write whole
+// records over the same file that keep every line of the old file, up to its last line with
+// text, as it was: a save without edits loses nothing a user wrote, however long the file. The
+// fuzz target aborts on a fault; the unit tests run the seed corpus and every past finding
+// through the same check.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -49,8 +50,20 @@ inline std::string readFault(const tree::NotesText& text, std::string_view file)
     return {};
 }
 
-// The only file in the directory: the notes file, in the case in which it was found.
-inline std::string savedFault(const std::filesystem::path& notesFile) {
+// The last line of a notes file with text in columns 1 to 78, the columns in which a save looks
+// for the end of the text.
+inline int lastLineWithText(std::string_view file) {
+    const int records =
+        static_cast<int>((file.size() + tree::notesRecordSize - 1) / tree::notesRecordSize);
+    for (int number = records; number >= 1; --number)
+        if (recordLine(file, number).find_first_not_of(' ') < tree::notesLineLength - 2u)
+            return number;
+    return 0;
+}
+
+// The save must leave one file, the notes file in the case in which it was found, of whole
+// records, with every line of the old file up to its last line with text.
+inline std::string savedFault(const std::filesystem::path& notesFile, std::string_view old) {
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++files;
     if (files != 1) return "the save left another file beside the notes";
@@ -59,8 +72,9 @@ inline std::string savedFault(const std::filesystem::path& notesFile) {
                             std::istreambuf_iterator<char>()};
     if (saved.empty() || saved.size() % tree::notesRecordSize != 0)
         return "the saved file is not a whole number of records";
-    for (std::size_t end = tree::notesRecordSize; end <= saved.size(); end += tree::notesRecordSize)
-        if (saved[end - 1] != '#') return "a saved record does not end in #";
+    for (int number = 1, last = lastLineWithText(old); number <= last; ++number)
+        if (recordLine(saved, number) != recordLine(old, number))
+            return "line " + std::to_string(number) + " of the file was not saved back";
     return {};
 }
 
@@ -83,21 +97,10 @@ inline std::string checkNotesInput(const std::uint8_t* data, std::size_t size) {
     loadNotes(text);
     if (std::string fault = readFault(text, file); !fault.empty()) return fault;
 
-    const tree::NotesText edited = text;
     core::state().editorTextChanged = true;
     if (!program.run([&] { saveNotes(text, notesScreenRows); })) return "saving waited for input";
     if (core::state().editorTextChanged) return "the save did not succeed";
-    if (std::string fault = savedFault(notesFile); !fault.empty()) return fault;
-
-    loadNotes(text);
-    const int lastText = edited.lastTextLine(tree::notesLineLength - 2);
-    for (int number = 1; number <= edited.lineCount(); ++number) {
-        const std::string& again = text.line(number);
-        if (again == edited.line(number)) continue;
-        if (number <= lastText || again.find_first_not_of(' ') != std::string::npos)
-            return "line " + std::to_string(number) + " did not come back after a save";
-    }
-    return {};
+    return savedFault(notesFile, file);
 }
 
 }  // namespace editor::testing
