@@ -15,7 +15,7 @@
 // the date shift. Files hold zeros (sparse), so a chosen one loads as a lone root.
 //
 // Esc ends the keys. The chooser must list, page and open without a crash and end without
-// waiting for more input; a tree it loaded must be sound, under the name it was chosen by.
+// waiting for more input; a tree it loaded must be sound and have a name.
 // The fuzz target aborts on a fault; the unit tests run the seed corpus and every past
 // finding through the same check.
 #include <fcntl.h>
@@ -46,7 +46,10 @@ class InputBytes {
     InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool ended() const { return at_ >= size_; }
     std::uint8_t next() { return ended() ? 0 : data_[at_++]; }
-    std::uint64_t word() { return next() | (std::uint64_t{next()} << 8); }
+    std::uint64_t word() {
+        const std::uint64_t low = next();
+        return low | (std::uint64_t{next()} << 8);
+    }
     std::int64_t signedLong() {
         std::uint32_t value = next();
         for (int shift = 8; shift < 32; shift += 8) value |= std::uint32_t{next()} << shift;
