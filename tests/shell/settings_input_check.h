@@ -52,7 +52,6 @@ inline std::string checkSettingsInput(const std::uint8_t* data, std::size_t size
     const std::string original(reinterpret_cast<const char*>(data), size);
     testsupport::writeFile("asetuk.set", original);
     core::resetState(core::Program::kantelvo);
-    settingsRecord() = SettingsRecord{};
 
     if (!readSettings()) return "a settings file that is there was not read";
     if (settingsFileBytes() != original) return "reading changed the file";

@@ -1,12 +1,10 @@
 #pragma once
-// A program's screens run on their own: the machine, the program state and the pointer as a
-// program of that kind finds them at start-up, with an input script as the front end, which is
-// taken back when the object ends.
+// A program's screens run on their own: a fresh start of a program of that kind, with an input
+// script as the front end, which is taken back when the object ends.
 #include "core/program_state.h"
 #include "platform/front_end.h"
 #include "platform/machine.h"
-#include "shell/mouse.h"
-#include "shell/program_hooks.h"
+#include "support/fresh_start.h"
 #include "support/input_script.h"
 
 namespace testsupport {
@@ -14,11 +12,8 @@ namespace testsupport {
 class ScriptedProgram {
   public:
     explicit ScriptedProgram(core::Program program) {
-        platform::machine().reset();
         platform::machine().setFrontEnd(&script);
-        core::resetState(program);
-        shell::hooks() = shell::ProgramHooks{};
-        shell::mouseInit();
+        freshStart(program);
     }
     ~ScriptedProgram() { platform::machine().setFrontEnd(nullptr); }
     ScriptedProgram(const ScriptedProgram&) = delete;

@@ -133,15 +133,14 @@ void makeChooserEntries(InputBytes& input) {
     }
 }
 
+// OPEN replaces the tree and says whether there is one; combining reads a branch beside it.
 template <typename Node>
 std::string chooserFault(bool combining) {
     const core::TreeLinks<Node>& links = core::treeLinks<Node>();
     const Node* loaded = combining ? links.graftRoot : links.treeRoot;
-    if (core::state().noTree) {
-        if (loaded) return "a tree was loaded, but the program has none";
-        return {};
-    }
-    if (!loaded) return "the program has a tree, but none was loaded";
+    if (!combining && core::state().noTree != !loaded)
+        return "whether the program has a tree differs from the tree loaded";
+    if (!loaded) return {};
     std::vector<const Node*> preorder;
     if (std::string fault = findLinkFault<Node>(loaded, preorder); !fault.empty()) return fault;
     if (trimmedName(core::state().currentFileName).empty()) return "the loaded tree has no name";
