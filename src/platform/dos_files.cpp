@@ -68,6 +68,15 @@ void forEachOrdinaryFile(Visit visit) {
     ::closedir(directory);
 }
 
+// A name the programs can show and open again: every character is in the code page (so the
+// name converts back to the very same file), and none is a control that would move the cursor
+// where the name is written.
+bool isDosName(const std::string& dosName, const std::string& hostName) {
+    return toUtf8(dosName) == hostName &&
+           std::none_of(dosName.begin(), dosName.end(),
+                        [](char byte) { return static_cast<unsigned char>(byte) < 0x20; });
+}
+
 }  // namespace
 
 bool matchesPattern(std::string_view pattern, std::string_view name) {
@@ -79,7 +88,9 @@ std::vector<DirectoryEntry> listFiles(std::string_view pattern) {
     std::string patternUtf8 = toUtf8(pattern);
     forEachOrdinaryFile([&](const std::string& name, const struct stat& info) {
         if (!wildcardMatch(patternUtf8, name)) return;
-        entries.push_back({toCp437(name), static_cast<std::uint64_t>(info.st_size), dateOf(info)});
+        std::string dosName = toCp437(name);
+        if (!isDosName(dosName, name)) return;
+        entries.push_back({dosName, static_cast<std::uint64_t>(info.st_size), dateOf(info)});
     });
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });

@@ -22,7 +22,9 @@ struct DirectoryEntry {
 // True when a DOS pattern ("*.SMP", "A?.DOC") matches the name, ignoring case.
 bool matchesPattern(std::string_view pattern, std::string_view name);
 
-// Ordinary, visible files of the current directory that match the pattern, sorted by name.
+// Ordinary, visible files of the current directory that match the pattern, sorted by name. A
+// name with a character outside the code page, or a control character, is not listed: it could
+// not be shown as it is, and opening it by the name shown would miss it or find another file.
 std::vector<DirectoryEntry> listFiles(std::string_view pattern);
 
 // The path of an existing file of that name in any letter case (an exact match wins);

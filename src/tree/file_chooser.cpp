@@ -40,18 +40,23 @@ std::string twoDigits(int value) {
 }
 
 // One row of the list: the name at column 1, at column 15 the date and the record count. A name
-// that reaches column 15 pushes the date on past it, so that the whole name can be read.
+// that reaches column 15 pushes the date on past it, so that the whole name can be read; a name
+// too long for the row is shown in part, so that the row ends before the last column and every
+// file keeps to the row it is chosen by.
 template <typename Node>
 void writeListLine(const platform::DirectoryEntry& entry) {
-    screen().write(entry.name);
-    int dateColumn = std::max(15, static_cast<int>(entry.name.size()) + 2);
-    screen().gotoXY(std::min(dateColumn, 57), screen().whereY());
     long long records = static_cast<long long>(entry.sizeBytes / RecordKind<Node>::size) - 2;
     std::string count = std::to_string(std::max(records, -2LL));
     if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;
-    screen().writeLine(twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) + "." +
-                       std::to_string(entry.date.year) + " , " + count +
-                       say(" records", " tietuetta"));
+    const std::string details = twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) +
+                                "." + std::to_string(entry.date.year) + " , " + count +
+                                say(" records", " tietuetta");
+    const int lastDateColumn = 80 - static_cast<int>(details.size());
+    const int dateColumn =
+        std::min(std::max(15, static_cast<int>(entry.name.size()) + 2), lastDateColumn);
+    screen().write(std::string_view(entry.name).substr(0, std::max(dateColumn - 2, 0)));
+    screen().gotoXY(dateColumn, screen().whereY());
+    screen().writeLine(details);
 }
 
 struct ChooserPage {

@@ -43,6 +43,18 @@ TEST_F(DosFilesTest, ListingsHoldOrdinaryVisibleFilesOnly) {
     EXPECT_GT(entries[1].date.year, 2000);
 }
 
+TEST_F(DosFilesTest, NamesTheCodePageCannotShowAsTheyAreAreNotListed) {
+    make("ok.smp");
+    make("\xff\xfe.smp");    // not UTF-8
+    make("line\nfeed.smp");  // a control that would move the cursor
+    make("\u00e4iti.smp");   // \u00e4 is in the code page
+    make("\u4e2d.smp");      // a character it lacks
+    auto entries = listFiles("*.SMP");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "ok.smp");
+    EXPECT_EQ(entries[1].name, "\x84iti.smp");
+}
+
 TEST_F(DosFilesTest, ANameFindsItsFileInAnyCase) {
     make("family.smp");
     EXPECT_EQ(findFile("FAMILY.SMP"), "family.smp");
