@@ -1,4 +1,5 @@
 // saldoma: the bookkeeping program.
+#include "accounts/account_card.h"
 #include "accounts/account_roots.h"
 #include "accounts/branch_report.h"
 #include "accounts/entry_list.h"
@@ -70,7 +71,7 @@ Menu viewMenu() {
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey,
          shell::withPrinterCopy(printedListOfAllNodes)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
-         shell::inTemporaryHeap(nullptr, 2 * cardAreaBytes)},
+         shell::inTemporaryHeap(accounts::accountCardScreen, 2 * cardAreaBytes)},
         {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white,
          [] {
              accounts::accountBranchReport();

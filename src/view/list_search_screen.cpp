@@ -1,0 +1,286 @@
+#include "view/list_search_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/mouse.h"
+#include "shell/sounds.h"
+#include "view/scroll_window.h"
+
+namespace view {
+namespace {
+
+using platform::machine;
+using platform::screen;
+
+constexpr int pixelsPerCell = 8;
+constexpr int cardScrollPauseMs = 40;
+constexpr int backToListPauseMs = 100;
+constexpr int endToneHz = 200, endToneMs = 200;
+// The list's highlight covers columns 2 to 40 counted from 0, and ends on row 22.
+constexpr int highlightFirstColumn = 2, highlightLastColumn = 40, lastHighlightRow = 22;
+// A click here picks the list line shown on its row, in columns and rows counted from 1.
+constexpr int listLinesLeft = 5, listLinesRight = 71, listLinesTop = 3, listLinesBottom = 24;
+// The list line shown on screen row r is line r + top - listRowOffset.
+constexpr int listRowOffset = 6;
+// The pointer scrolls the list forward from row 23 down, the card from rows 20 and 21.
+constexpr int listForwardRow = 23, cardForwardFirstRow = 20, cardForwardLastRow = 21;
+constexpr int cardBackLastRow = 3;
+// The list scrolls forward only while its top line is more than this before its last line.
+constexpr int listForwardStop = 5;
+
+enum class PageButton { none, forward, back, farForward, first };
+
+PageButton pageButtonAt(const ScrollWindow& window, int column, int row) {
+    const bool onRight = column == window.right - 2 || column == window.right - 1;
+    const bool onLeft = column == window.right - 5 || column == window.right - 4;
+    if (row == window.top + 1 && onRight) return PageButton::forward;
+    if (row == window.top + 1 && onLeft) return PageButton::back;
+    if (row == window.top + 2 && onRight) return PageButton::farForward;
+    if (row == window.top + 2 && onLeft) return PageButton::first;
+    return PageButton::none;
+}
+
+// The top line after a page button; paging never goes past the last line.
+int pagedTopLine(PageButton button, int top, int last) {
+    switch (button) {
+        case PageButton::forward:
+            if (top + 16 <= last) top += 16;
+            break;
+        case PageButton::back:
+            top -= 16;
+            break;
+        case PageButton::farForward:
+            top += top + 30 > last ? 5 : 30;
+            break;
+        case PageButton::first:
+        case PageButton::none:
+            top = 1;
+            break;
+    }
+    return std::clamp(top, 1, std::max(last, 1));
+}
+
+bool within(int value, int first, int last) {
+    return value >= first && value <= last;
+}
+
+int pointerColumn() {
+    return shell::mouseX() / pixelsPerCell + 1;
+}
+
+int pointerRow() {
+    return shell::mouseY() / pixelsPerCell + 1;
+}
+
+class ListSearch {
+  public:
+    ListSearch(const ListSearchStyle& style, const ListSearchContent& content)
+        : style_(style), content_(content) {}
+
+    void run();
+
+  private:
+    bool listMode() const { return active_ == WindowId::list; }
+    WindowLines linesOf(WindowId id) const;
+    int& topLine(WindowId id) { return topLines_[static_cast<int>(id)]; }
+    void draw(WindowId id);
+    void drawBoth();
+    void activate(WindowId id);
+    void scrollOneLine(WindowId id, int direction, int pauseMs);
+    void followPointer();
+    void highlightUnderPointer(int row);
+    // False when the screen is left.
+    bool actOnKey();
+    bool actOnClick(int column, int row);
+    bool showCard(int number);
+    void actOnRightClick(int column, int row);
+    int listLineAt(int column, int row) const;
+    bool isBlankListLine(int number) const;
+    bool inWindowArea(WindowId id, int column, int row) const;
+
+    const ListSearchStyle& style_;
+    const ListSearchContent& content_;
+    ScreenLines card_;
+    WindowId active_ = WindowId::list;
+    int topLines_[2] = {1, 1};
+    int highlightedRow_ = 0;
+};
+
+WindowLines ListSearch::linesOf(WindowId id) const {
+    if (id == WindowId::list) return {&content_.list, content_.listLength};
+    return {&card_, static_cast<int>(card_.size())};
+}
+
+void ListSearch::draw(WindowId id) {
+    drawScrollWindow(id, linesOf(id), topLines_[static_cast<int>(id)],
+                     {listMode(), style_.listModeNote, false});
+    if (id == WindowId::list) highlightedRow_ = 0;
+}
+
+void ListSearch::drawBoth() {
+    draw(WindowId::card);
+    draw(WindowId::list);
+}
+
+void ListSearch::activate(WindowId id) {
+    active_ = id;
+    draw(id);
+}
+
+void ListSearch::scrollOneLine(WindowId id, int direction, int pauseMs) {
+    int& top = topLine(id);
+    top += direction;
+    if (style_.scrollsWithBios) {
+        scrollByBios(id, linesOf(id), top, direction);
+        machine().pauseMs(pauseMs);
+    } else {
+        machine().pauseMs(pauseMs);
+        drawScrollWindow(id, linesOf(id), top, {listMode(), style_.listModeNote, true});
+    }
+}
+
+void ListSearch::highlightUnderPointer(int row) {
+    if (!within(row, style_.firstHighlightRow, lastHighlightRow) || row == highlightedRow_) return;
+    shell::highlightRow(row - 1, highlightFirstColumn, highlightLastColumn);
+    if (highlightedRow_)
+        shell::restoreRow(highlightedRow_ - 1, highlightFirstColumn, highlightLastColumn);
+    highlightedRow_ = row;
+}
+
+void ListSearch::followPointer() {
+    const int column = pointerColumn();
+    const int row = pointerRow();
+    if (listMode()) {
+        highlightUnderPointer(row);
+        int& top = topLine(WindowId::list);
+        if (row >= listForwardRow && within(column, 2, 71) &&
+            top < content_.listLength - listForwardStop) {
+            scrollOneLine(WindowId::list, 1, style_.listScrollPauseMs);
+            if (top == content_.listLength - style_.listEndToneDistance)
+                shell::beep(endToneHz, endToneMs);
+        } else if (row <= style_.lastScrollBackRow && within(column, 2, 51) && top > 1) {
+            scrollOneLine(WindowId::list, -1, style_.listScrollPauseMs);
+        }
+        return;
+    }
+    int& top = topLine(WindowId::card);
+    if (within(row, cardForwardFirstRow, cardForwardLastRow) && within(column, 2, 80) &&
+        top < static_cast<int>(card_.size())) {
+        scrollOneLine(WindowId::card, 1, cardScrollPauseMs);
+    } else if (row <= cardBackLastRow && within(column, 2, 60) && top > 1) {
+        scrollOneLine(WindowId::card, -1, cardScrollPauseMs);
+    }
+}
+
+bool ListSearch::actOnKey() {
+    const std::uint8_t key = machine().readKey();
+    if (key == 0) {
+        machine().readKey();
+        return true;
+    }
+    if (key != platform::keys::escape) return true;
+    if (listMode()) return false;
+    machine().pauseMs(backToListPauseMs);
+    activate(WindowId::list);
+    return true;
+}
+
+int ListSearch::listLineAt(int column, int row) const {
+    if (!within(column, listLinesLeft, listLinesRight) ||
+        !within(row, listLinesTop, listLinesBottom))
+        return 0;
+    return row + topLines_[static_cast<int>(WindowId::list)] - listRowOffset;
+}
+
+bool ListSearch::isBlankListLine(int number) const {
+    const std::string& line = linesOf(WindowId::list).line(number);
+    return line.empty() || line[0] == ' ';
+}
+
+bool ListSearch::inWindowArea(WindowId id, int column, int row) const {
+    const ScrollWindow& window = scrollWindow(id);
+    const int shift = style_.windowAreaShift;
+    return within(column, window.left + shift, window.right + shift) &&
+           within(row, window.top + shift, window.bottom + shift);
+}
+
+bool ListSearch::showCard(int number) {
+    ScreenLines card;
+    if (!content_.fillCard(number, card)) return false;
+    card_ = std::move(card);
+    topLine(WindowId::card) = 1;
+    activate(WindowId::card);
+    return true;
+}
+
+bool ListSearch::actOnClick(int column, int row) {
+    if (row == 24 && within(column, 70, 80)) return false;
+    const PageButton button = pageButtonAt(scrollWindow(active_), column, row);
+    if (button != PageButton::none) {
+        int& top = topLine(active_);
+        top = pagedTopLine(button, top, linesOf(active_).last);
+        draw(active_);
+        return true;
+    }
+    if (listMode() && listLineAt(column, row) != 0) {
+        const int number = listLineAt(column, row);
+        if (number < 1 || isBlankListLine(number)) return true;
+        return showCard(number);
+    }
+    if (inWindowArea(WindowId::list, column, row))
+        activate(WindowId::list);
+    else if (inWindowArea(WindowId::card, column, row))
+        activate(WindowId::card);
+    return true;
+}
+
+void ListSearch::actOnRightClick(int column, int row) {
+    if (!listMode()) return;
+    const int number = listLineAt(column, row);
+    if (number <= 1 || isBlankListLine(number)) return;
+    content_.rightClick(number);
+    screen().textBackground(0);
+    screen().clearScreen();
+    drawBoth();
+    shell::mouseShow();
+    shell::clearMouseEvents();
+}
+
+void ListSearch::run() {
+    screen().textBackground(0);
+    screen().clearScreen();
+    drawBoth();
+    shell::mouseShow();
+    shell::clearMouseEvents();
+    for (;;) {
+        if (machine().keyPressed() && !actOnKey()) return;
+        if (shell::leftReleased() && !actOnClick(pointerColumn(), pointerRow())) return;
+        if (content_.rightClick && shell::rightReleased())
+            actOnRightClick(pointerColumn(), pointerRow());
+        followPointer();
+    }
+}
+
+}  // namespace
+
+void setLine(ScreenLines& lines, int number, std::string text) {
+    if (static_cast<int>(lines.size()) < number) lines.resize(number);
+    lines[number - 1] = std::move(text);
+}
+
+void placeAt(std::string& line, int column, std::string_view text) {
+    const std::size_t start = static_cast<std::size_t>(column - 1);
+    if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
+    line.replace(start, text.size(), text);
+}
+
+void listSearchScreen(const ListSearchStyle& style, const ListSearchContent& content) {
+    ListSearch(style, content).run();
+}
+
+}  // namespace view

@@ -1,0 +1,57 @@
+#pragma once
+// The list-search screen of both programs: two overlapping framed windows on the text screen,
+// the list of every node of the tree and, above it, the card of the node last clicked in the
+// list. The program hands in the list and makes the cards; the screen draws both windows, pages
+// and scrolls them, and follows the pointer until the user leaves with Esc or EXIT.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace view {
+
+// Lines of CP437 text, line 1 first. The work areas hold as many lines as the tree needs.
+using ScreenLines = std::vector<std::string>;
+
+// Sets line `number` (1-based) of the lines, adding blank lines before it where needed.
+void setLine(ScreenLines& lines, int number, std::string text);
+// Writes the text into the line from `column` (1-based) on, over what stood there; a line too
+// short for it is first filled out with blanks.
+void placeAt(std::string& line, int column, std::string_view text);
+
+// Where the two programs' screens differ.
+struct ListSearchStyle {
+    // The list's row highlight follows the pointer from this row down to row 22.
+    int firstHighlightRow;
+    // The pointer in rows 1 to this row scrolls the list back.
+    int lastScrollBackRow;
+    int listScrollPauseMs;
+    // The tone that warns of the list's end sounds when its top line is this far before its
+    // last line.
+    int listEndToneDistance;
+    // A one-line scroll moves the text with the video BIOS and writes the one new line; otherwise
+    // the window's lines are written again.
+    bool scrollsWithBios;
+    // The cells a click activates a window in lie this many columns and rows right of and below
+    // the window's own cells.
+    int windowAreaShift;
+    // Written at the foot of the screen while the list is active (CP437); empty for none.
+    std::string listModeNote;
+};
+
+struct ListSearchContent {
+    ScreenLines list;
+    // The list's last line: paging and scrolling stop there, and no line past it is written.
+    int listLength = 0;
+    // Makes the card of list line `number`, whose first character is not a blank. False when
+    // the screen is to be left instead.
+    std::function<bool(int number, ScreenLines& card)> fillCard;
+    // A right click on list line `number` above 1 whose first character is not a blank. The
+    // windows are drawn again afterwards. Empty where the program offers none.
+    std::function<void(int number)> rightClick;
+};
+
+// Runs the screen until the user leaves it.
+void listSearchScreen(const ListSearchStyle& style, const ListSearchContent& content);
+
+}  // namespace view
