@@ -1,15 +1,20 @@
 // kantelvo: the family-tree program.
 #include "core/program_state.h"
+#include "genealogy/consanguinity.h"
 #include "genealogy/descendant_report.h"
 #include "genealogy/kinship_search.h"
 #include "genealogy/name_lists.h"
 #include "genealogy/person_commands.h"
+#include "genealogy/person_removal.h"
+#include "genealogy/surname_change.h"
 #include "platform/machine.h"
 #include "programs/kantelvo_record_kind.h"
 #include "programs/program_wiring.h"
+#include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/list_writer.h"
 #include "shell/menu_commands.h"
+#include "shell/sounds.h"
 #include "view/view_commands.h"
 
 namespace {
@@ -25,6 +30,20 @@ void printedLivingList() {
     genealogy::livingList();
 }
 
+void removeCommand() {
+    shell::leftRunner(15);
+    genealogy::removePerson();
+}
+
+// The running figure (also with speedUp), then the check from column 30 of row 15.
+void consanguinityCommand() {
+    shell::runningFigure();
+    if (core::state().soundEffects) shell::fanfare();
+    platform::screen().gotoXY(30, 15);
+    genealogy::consanguinityCheck();
+    platform::screen().clearScreen();
+}
+
 Menu editMenu() {
     Menu menu;
     menu.colour = grey;
@@ -35,7 +54,7 @@ Menu editMenu() {
              genealogy::changePersonByName();
              core::state().treeChanged = true;
          }},
-        {6, "REMOVE            ", "POISTA HENKILÖITÄ ", -1, nullptr},
+        {6, "REMOVE            ", "POISTA HENKILÖITÄ ", -1, removeCommand},
         {7, "ADD NEW ROOT      ", "TEE UUSI JUURI    ", -1,
          [] {
              genealogy::addOlderRoot();
@@ -94,8 +113,8 @@ Menu extraMenu() {
          shell::withPrinterCopy(printedLivingList)},
         {9, "CONFIGURE        ", "MUUTA ASETUKSIA  ", -1, shell::configureCommand()},
         {10, "HELP             ", "OHJEITA          ", -1, shell::helpCommand},
-        {11, "", "", -1, nullptr},
-        {15, "", "", -1, nullptr},
+        {11, "", "", -1, consanguinityCommand},
+        {15, "", "", -1, genealogy::renameSurname},
     };
     return menu;
 }
