@@ -7,6 +7,7 @@
 #include "account_tree_builder.h"
 #include "accounts/title_index.h"
 #include "core/program_state.h"
+#include "support/fresh_start.h"
 
 namespace accounts {
 namespace {
@@ -31,7 +32,7 @@ std::string padded(std::string text, std::size_t width) {
 class AccountCard : public ::testing::Test {
   protected:
     void SetUp() override {
-        core::resetState(core::Program::saldoma);
+        testsupport::freshStart(core::Program::saldoma);
         home = nodes.add(nullptr, "HOME", tree::incomeAccountMark, 96.5);
         home->explanation.set("the household");
         food = nodes.add(home, "FOOD", tree::expenseAccountMark, -3.5);
@@ -127,7 +128,7 @@ TEST_F(AccountCard, TheListHoldsAtLeastThirtyNodesAndTheBlankFirstLine) {
 }
 
 TEST(AccountCardList, AsLongAsTheTreeNeeds) {
-    core::resetState(core::Program::saldoma);
+    testsupport::freshStart(core::Program::saldoma);
     AccountTreeBuilder nodes;
     tree::AccountNode* root = nodes.income(nullptr, "ROOT");
     for (int i = 0; i < 1500; ++i) nodes.add(root, "R" + std::to_string(i), 1);

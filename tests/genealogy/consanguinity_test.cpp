@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "person_links_fixture.h"
+#include "support/fresh_start.h"
 
 namespace genealogy {
 namespace {
@@ -18,7 +19,7 @@ using testing::Family;
 class ConsanguinityCase : public ::testing::Test {
   protected:
     void SetUp() override {
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
         middleFirst = family.add(root, "FIRST");
         parent = family.add(root, "PARENT");

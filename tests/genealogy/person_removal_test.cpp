@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "person_links_fixture.h"
+#include "support/fresh_start.h"
 
 namespace genealogy {
 namespace {
@@ -16,7 +17,7 @@ class Removal : public ::testing::Test {
     void SetUp() override { buildFamily(); }
     // A root with three children; the middle one has a child.
     void buildFamily() {
-        core::resetState(core::Program::kantelvo);
+        testsupport::freshStart(core::Program::kantelvo);
         root = family.add(nullptr, "ROOT");
         state().persons.treeRoot = root;
         first = family.add(root, "FIRST");
