@@ -4,6 +4,7 @@
 #include "genealogy/descendant_report.h"
 #include "genealogy/kinship_search.h"
 #include "genealogy/name_lists.h"
+#include "genealogy/person_card.h"
 #include "genealogy/person_commands.h"
 #include "genealogy/person_removal.h"
 #include "genealogy/surname_change.h"
@@ -84,7 +85,7 @@ Menu viewMenu() {
              if (core::state().graphDriver < 9) shell::vgaNotice();
          }},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
-         shell::inTemporaryHeap(nullptr, 52000)},
+         shell::inTemporaryHeap(genealogy::listSearchScreen, 52000)},
         {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white,
          [] {
              genealogy::descendantReport();

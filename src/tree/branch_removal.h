@@ -3,6 +3,7 @@
 // keep their own links and data and stay in the heap until the tree is released, but nothing
 // the program holds points into it afterwards.
 #include "core/program_state.h"
+#include "tree/tree_links.h"
 
 namespace tree {
 
@@ -14,10 +15,7 @@ void repairLinksAt(Node& node) {
     if (node.firstChild && node.nextSibling == node.firstChild) node.nextSibling = nullptr;
     if (node.firstChild && node.prevSibling == node.firstChild) node.prevSibling = nullptr;
     if (node.firstChild && node.firstChild == node.parent) node.firstChild = nullptr;
-    if (node.prevSibling && node.prevSibling->prevSibling == &node)
-        node.prevSibling->prevSibling = nullptr;
-    if (node.nextSibling && node.nextSibling->nextSibling == &node)
-        node.nextSibling->nextSibling = nullptr;
+    cutTwoNodeLoops(node);
 }
 
 // Takes `node` out of its parent's child list; its neighbours close up behind it.

@@ -7,19 +7,10 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/console_helpers.h"
+#include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 
 namespace tree {
-
-// A sibling whose own link points back at the node makes a loop of two that a walk along the
-// child list would run round for ever; that link of the sibling is cut.
-template <typename Node>
-void cutTwoNodeLoops(Node& node) {
-    if (node.prevSibling && node.prevSibling->prevSibling == &node)
-        node.prevSibling->prevSibling = nullptr;
-    if (node.nextSibling && node.nextSibling->nextSibling == &node)
-        node.nextSibling->nextSibling = nullptr;
-}
 
 // Walks the tree from `root`, cutting two-node loops on the way. At each node a waiting key is
 // read into lastKey, and the node is handed to `write` unless the last key read, here or at a

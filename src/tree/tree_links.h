@@ -19,4 +19,14 @@ void linkAsFirstChild(Node& parent, Node& child) {
     parent.firstChild = &child;
 }
 
+// A sibling whose own link points back at the node makes a loop of two that a walk along the
+// child list would run round for ever; that link of the sibling is cut.
+template <typename Node>
+void cutTwoNodeLoops(Node& node) {
+    if (node.prevSibling && node.prevSibling->prevSibling == &node)
+        node.prevSibling->prevSibling = nullptr;
+    if (node.nextSibling && node.nextSibling->nextSibling == &node)
+        node.nextSibling->nextSibling = nullptr;
+}
+
 }  // namespace tree
