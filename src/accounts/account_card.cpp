@@ -19,7 +19,6 @@ using core::state;
 using shell::say;
 
 constexpr std::size_t cardLineWidth = 60;
-constexpr int minimumListNodes = 30;
 constexpr int childrenHeadingLine = 4;
 // Columns of the indented lines below the node.
 constexpr int titleOffset = 2, subtreeSumColumn = 38;
@@ -29,8 +28,7 @@ constexpr std::size_t entryNumberStart = core::nameFieldLength + 3;
 constexpr int notFoundToneHz = 200, notFoundToneMs = 1000;
 
 std::string cut(std::string line) {
-    if (line.size() > cardLineWidth) line.resize(cardLineWidth);
-    return line;
+    return view::cutTo(std::move(line), cardLineWidth);
 }
 
 std::string title(const tree::AccountNode& node) {
@@ -127,13 +125,9 @@ view::ScreenLines accountCardLines(const tree::AccountNode& node) {
 }
 
 view::ListSearchContent accountCardList() {
-    view::ListSearchContent content;
-    content.listLength = std::max(nodeCount(), minimumListNodes) + 1;
     const std::vector<std::string>& index = titleIndex();
-    content.list.assign(content.listLength, std::string(core::nameFieldLength, ' '));
-    std::copy_n(index.begin(), std::min<std::size_t>(index.size(), content.listLength),
-                content.list.begin());
-    return content;
+    return view::listOfEntries(nodeCount(), index.size(),
+                               [&index](std::size_t entry) { return index[entry]; });
 }
 
 void accountCardScreen() {

@@ -18,7 +18,6 @@ using core::state;
 using shell::say;
 
 constexpr std::size_t cardLineWidth = 80;
-constexpr int minimumListPersons = 30;
 constexpr int firstTextLine = 8;
 constexpr std::size_t textLineLength = 74;
 // Columns of the indented lines of the descendants.
@@ -26,8 +25,7 @@ constexpr int nameOffset = 2, birthColumn = 38, dashColumn = 52, deathColumn = 5
 constexpr std::size_t descendantNameLength = 26, dateWidth = 12;
 
 std::string cut(std::string line) {
-    if (line.size() > cardLineWidth) line.resize(cardLineWidth);
-    return line;
+    return view::cutTo(std::move(line), cardLineWidth);
 }
 
 std::string name(const core::NameField& field) {
@@ -110,12 +108,9 @@ view::ScreenLines personCardLines(const tree::PersonNode& person) {
 }
 
 view::ListSearchContent personCardList() {
-    view::ListSearchContent content;
-    content.listLength = std::max(state().personCount, minimumListPersons) + 1;
-    content.list.assign(content.listLength, std::string(core::nameFieldLength, ' '));
-    const std::size_t entries = std::min<std::size_t>(state().nameTable.size(), content.listLength);
-    for (std::size_t i = 0; i < entries; ++i) content.list[i] = name(state().nameTable[i]);
-    return content;
+    const std::vector<core::NameField>& names = state().nameTable;
+    return view::listOfEntries(state().personCount, names.size(),
+                               [&names](std::size_t entry) { return name(names[entry]); });
 }
 
 void listSearchScreen() {

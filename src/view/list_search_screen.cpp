@@ -279,6 +279,23 @@ void placeAt(std::string& line, int column, std::string_view text) {
     line.replace(start, text.size(), text);
 }
 
+ListSearchContent listOfEntries(int nodeCount, std::size_t entryCount,
+                                const std::function<std::string(std::size_t index)>& entry) {
+    constexpr int minimumNodes = 30;
+    constexpr std::size_t blankEntryLength = 30;
+    ListSearchContent content;
+    content.listLength = std::max(nodeCount, minimumNodes) + 1;
+    content.list.assign(content.listLength, std::string(blankEntryLength, ' '));
+    const std::size_t entries = std::min<std::size_t>(entryCount, content.listLength);
+    for (std::size_t index = 0; index < entries; ++index) content.list[index] = entry(index);
+    return content;
+}
+
+std::string cutTo(std::string line, std::size_t width) {
+    if (line.size() > width) line.resize(width);
+    return line;
+}
+
 void listSearchScreen(const ListSearchStyle& style, const ListSearchContent& content) {
     ListSearch(style, content).run();
 }

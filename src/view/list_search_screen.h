@@ -51,6 +51,15 @@ struct ListSearchContent {
     std::function<void(int number)> rightClick;
 };
 
+// The list of a screen: every node of the tree after the blank first line. Its length is the
+// node count, taken as 30 when smaller, plus one; line i is entry(i - 1) while there are
+// entries, and 30 blanks after them.
+ListSearchContent listOfEntries(int nodeCount, std::size_t entryCount,
+                                const std::function<std::string(std::size_t index)>& entry);
+
+// Keeps the first `width` characters of the line.
+std::string cutTo(std::string line, std::size_t width);
+
 // Runs the screen until the user leaves it.
 void listSearchScreen(const ListSearchStyle& style, const ListSearchContent& content);
 

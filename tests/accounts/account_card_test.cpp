@@ -7,6 +7,7 @@
 #include "account_tree_builder.h"
 #include "accounts/title_index.h"
 #include "core/program_state.h"
+#include "support/card_lines.h"
 #include "support/fresh_start.h"
 
 namespace accounts {
@@ -14,18 +15,9 @@ namespace {
 
 using testing::AccountTreeBuilder;
 
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-std::string line(const view::ScreenLines& card, int number) {
-    return number <= static_cast<int>(card.size()) ? trimmed(card[number - 1]) : "(none)";
-}
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
+using testsupport::cardLine;
+using testsupport::padded;
+using testsupport::trimmed;
 
 // HOME (income) holds FOOD (expense) with the receipts MILK 3 and BREAD 4, and SALARY (income)
 // with one receipt.
@@ -50,69 +42,69 @@ class AccountCard : public ::testing::Test {
 TEST_F(AccountCard, AnEntryHasABlankKindLineNoChildrenAndItsChainToTheRoot) {
     milk->explanation.set("skimmed");
     const view::ScreenLines card = accountCardLines(*milk);
-    EXPECT_EQ(line(card, 1), "");
-    EXPECT_EQ(line(card, 2), padded("MILK", 30) + "skimmed   :       1.25");
-    EXPECT_EQ(line(card, 4), "accounts and entries:");
-    EXPECT_EQ(line(card, 5), "");
-    EXPECT_EQ(line(card, 7), "Chain of generations:");
-    EXPECT_EQ(line(card, 8), padded("MILK", 30) + "        1.25");
-    EXPECT_EQ(line(card, 9), padded("FOOD", 30) + "       -3.50");
-    EXPECT_EQ(line(card, 10), padded("HOME", 30) + "       96.50");
+    EXPECT_EQ(cardLine(card, 1), "");
+    EXPECT_EQ(cardLine(card, 2), padded("MILK", 30) + "skimmed   :       1.25");
+    EXPECT_EQ(cardLine(card, 4), "accounts and entries:");
+    EXPECT_EQ(cardLine(card, 5), "");
+    EXPECT_EQ(cardLine(card, 7), "Chain of generations:");
+    EXPECT_EQ(cardLine(card, 8), padded("MILK", 30) + "        1.25");
+    EXPECT_EQ(cardLine(card, 9), padded("FOOD", 30) + "       -3.50");
+    EXPECT_EQ(cardLine(card, 10), padded("HOME", 30) + "       96.50");
     // The last line is the empty one two below the root's.
     EXPECT_EQ(card.size(), 12u);
-    EXPECT_EQ(line(card, 12), "");
+    EXPECT_EQ(cardLine(card, 12), "");
 }
 
 TEST_F(AccountCard, AnExpenseAccountWithTwoReceipts) {
     const view::ScreenLines card = accountCardLines(*food);
-    EXPECT_EQ(line(card, 1), "EXPENSE ACCOUNT");
-    EXPECT_EQ(line(card, 5), padded("MILK", 30) + "        1.25 receipt: 3");
-    EXPECT_EQ(line(card, 6), padded("BREAD", 30) + "        2.25 receipt: 4");
-    EXPECT_EQ(line(card, 8), "Chain of generations:");
-    EXPECT_EQ(line(card, 9), padded("FOOD", 30) + "       -3.50");
-    EXPECT_EQ(line(card, 10), padded("HOME", 30) + "       96.50");
-    EXPECT_EQ(line(card, 12), "Subaccounts, entries:");
-    EXPECT_EQ(line(card, 13), padded(" FOOD", 37) + "     -3.50");
-    EXPECT_EQ(line(card, 14), padded(".  MILK", 37) + "      1.25  3");
-    EXPECT_EQ(line(card, 15), padded(".  BREAD", 37) + "      2.25  4");
+    EXPECT_EQ(cardLine(card, 1), "EXPENSE ACCOUNT");
+    EXPECT_EQ(cardLine(card, 5), padded("MILK", 30) + "        1.25 receipt: 3");
+    EXPECT_EQ(cardLine(card, 6), padded("BREAD", 30) + "        2.25 receipt: 4");
+    EXPECT_EQ(cardLine(card, 8), "Chain of generations:");
+    EXPECT_EQ(cardLine(card, 9), padded("FOOD", 30) + "       -3.50");
+    EXPECT_EQ(cardLine(card, 10), padded("HOME", 30) + "       96.50");
+    EXPECT_EQ(cardLine(card, 12), "Subaccounts, entries:");
+    EXPECT_EQ(cardLine(card, 13), padded(" FOOD", 37) + "     -3.50");
+    EXPECT_EQ(cardLine(card, 14), padded(".  MILK", 37) + "      1.25  3");
+    EXPECT_EQ(cardLine(card, 15), padded(".  BREAD", 37) + "      2.25  4");
     EXPECT_EQ(card.size(), 15u);
 }
 
 TEST_F(AccountCard, TheRootsChainIsOneLineAndItsTreeIsIndentedByGeneration) {
     const view::ScreenLines card = accountCardLines(*home);
-    EXPECT_EQ(line(card, 1), "INCOME ACCOUNT");
+    EXPECT_EQ(cardLine(card, 1), "INCOME ACCOUNT");
     // The explanation of 13 characters leaves room for the sum within 60 characters.
-    EXPECT_EQ(line(card, 2), padded("HOME", 30) + "the household   :      96.50");
-    EXPECT_EQ(line(card, 5), padded("FOOD", 30) + "       -3.50");
-    EXPECT_EQ(line(card, 6), padded("SALARY", 30) + "      100.00");
-    EXPECT_EQ(line(card, 8), "Chain of generations:");
-    EXPECT_EQ(line(card, 9), padded("HOME", 30) + "       96.50");
-    EXPECT_EQ(line(card, 10), "");
-    EXPECT_EQ(line(card, 11), "Subaccounts, entries:");
-    EXPECT_EQ(line(card, 12), padded(" HOME", 37) + "     96.50");
-    EXPECT_EQ(line(card, 14), padded(". .  MILK", 37) + "      1.25  3");
-    EXPECT_EQ(line(card, 17), padded(". .  MAY", 37) + "    100.00  5");
+    EXPECT_EQ(cardLine(card, 2), padded("HOME", 30) + "the household   :      96.50");
+    EXPECT_EQ(cardLine(card, 5), padded("FOOD", 30) + "       -3.50");
+    EXPECT_EQ(cardLine(card, 6), padded("SALARY", 30) + "      100.00");
+    EXPECT_EQ(cardLine(card, 8), "Chain of generations:");
+    EXPECT_EQ(cardLine(card, 9), padded("HOME", 30) + "       96.50");
+    EXPECT_EQ(cardLine(card, 10), "");
+    EXPECT_EQ(cardLine(card, 11), "Subaccounts, entries:");
+    EXPECT_EQ(cardLine(card, 12), padded(" HOME", 37) + "     96.50");
+    EXPECT_EQ(cardLine(card, 14), padded(". .  MILK", 37) + "      1.25  3");
+    EXPECT_EQ(cardLine(card, 17), padded(". .  MAY", 37) + "    100.00  5");
 }
 
 TEST_F(AccountCard, FinnishSumsCarryMkExceptInTheIndentedTree) {
     core::state().language = core::languageFinnish;
     home->explanation.set("talouden tilit ja kuitit");
     const view::ScreenLines card = accountCardLines(*food);
-    EXPECT_EQ(line(card, 1), "MENOTILI");
-    EXPECT_EQ(line(card, 4), "alatilit ja viennit:");
-    EXPECT_EQ(line(card, 5), padded("MILK", 30) + "        1.25 mk  kuitti: 3");
-    EXPECT_EQ(line(card, 8), "tiliketju:");
-    EXPECT_EQ(line(card, 10), padded("HOME", 30) + "       96.50 mk");
-    EXPECT_EQ(line(card, 12), "alatilit ja viennit:");
-    EXPECT_EQ(line(card, 14), padded(".  MILK", 37) + "      1.25  3");
+    EXPECT_EQ(cardLine(card, 1), "MENOTILI");
+    EXPECT_EQ(cardLine(card, 4), "alatilit ja viennit:");
+    EXPECT_EQ(cardLine(card, 5), padded("MILK", 30) + "        1.25 mk  kuitti: 3");
+    EXPECT_EQ(cardLine(card, 8), "tiliketju:");
+    EXPECT_EQ(cardLine(card, 10), padded("HOME", 30) + "       96.50 mk");
+    EXPECT_EQ(cardLine(card, 12), "alatilit ja viennit:");
+    EXPECT_EQ(cardLine(card, 14), padded(".  MILK", 37) + "      1.25  3");
     // The data line takes 23 characters of the title and 20 of the explanation.
     const view::ScreenLines rootCard = accountCardLines(*home);
-    EXPECT_EQ(line(rootCard, 2), padded("HOME", 23) + "talouden tilit ja ku  :      96.50 mk");
+    EXPECT_EQ(cardLine(rootCard, 2), padded("HOME", 23) + "talouden tilit ja ku  :      96.50 mk");
 }
 
 TEST_F(AccountCard, ALongExplanationPushesTheSumPastTheSixtiethColumn) {
     milk->explanation.set(std::string(30, 'x'));
-    EXPECT_EQ(line(accountCardLines(*milk), 2), padded("MILK", 30) + std::string(30, 'x'));
+    EXPECT_EQ(cardLine(accountCardLines(*milk), 2), padded("MILK", 30) + std::string(30, 'x'));
 }
 
 TEST_F(AccountCard, TheListHoldsAtLeastThirtyNodesAndTheBlankFirstLine) {

@@ -8,6 +8,7 @@
 #include "genealogy/name_tables.h"
 #include "person_links_fixture.h"
 #include "shell/bilingual.h"
+#include "support/card_lines.h"
 #include "support/fresh_start.h"
 
 namespace genealogy {
@@ -15,18 +16,9 @@ namespace {
 
 using testing::Family;
 
-std::string trimmed(std::string text) {
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-std::string line(const view::ScreenLines& card, int number) {
-    return number <= static_cast<int>(card.size()) ? trimmed(card[number - 1]) : "(none)";
-}
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
+using testsupport::cardLine;
+using testsupport::padded;
+using testsupport::trimmed;
 
 // The dates as the person form stores them: the typed text, the length byte its length.
 void setDates(tree::PersonNode& person, const char* born, const char* died) {
@@ -63,48 +55,48 @@ TEST_F(PersonCard, TheRootHasNoParentsLineAndAChainOfOne) {
     root->freeText[0].set(std::string(80, 'x'));
     root->freeText[1].set("second line");
     const view::ScreenLines card = personCardLines(*root);
-    EXPECT_EQ(line(card, 1), "ROOT AHO");
-    EXPECT_EQ(line(card, 3), "born   : 1.1.1800");
-    EXPECT_EQ(line(card, 4), "died   : 2.2.1870");
-    EXPECT_EQ(line(card, 5), "");
-    EXPECT_EQ(line(card, 6), "Spouse : EVA AHO");
-    EXPECT_EQ(line(card, 8), std::string(74, 'x'));
-    EXPECT_EQ(line(card, 9), "second line");
+    EXPECT_EQ(cardLine(card, 1), "ROOT AHO");
+    EXPECT_EQ(cardLine(card, 3), "born   : 1.1.1800");
+    EXPECT_EQ(cardLine(card, 4), "died   : 2.2.1870");
+    EXPECT_EQ(cardLine(card, 5), "");
+    EXPECT_EQ(cardLine(card, 6), "Spouse : EVA AHO");
+    EXPECT_EQ(cardLine(card, 8), std::string(74, 'x'));
+    EXPECT_EQ(cardLine(card, 9), "second line");
     // The third text line is 80 blanks: the text ends there.
-    EXPECT_EQ(line(card, 10), "");
-    EXPECT_EQ(line(card, 11), "Descendants:");
-    EXPECT_EQ(line(card, 12), padded("FIRST AHO", 30) + "  3.3.1830 -");
-    EXPECT_EQ(line(card, 13), padded("SECOND AHO", 30) + "  5.5.1832 - 6.6.1900");
-    EXPECT_EQ(line(card, 15), "Siblings:");
-    EXPECT_EQ(line(card, 17), "Chain of generations:");
-    EXPECT_EQ(line(card, 18), padded("ROOT AHO", 30) + "  1.1.1800 - 2.2.1870");
-    EXPECT_EQ(line(card, 19), "");
-    EXPECT_EQ(line(card, 20), "Descendants:");
-    EXPECT_EQ(line(card, 21), "");
+    EXPECT_EQ(cardLine(card, 10), "");
+    EXPECT_EQ(cardLine(card, 11), "Descendants:");
+    EXPECT_EQ(cardLine(card, 12), padded("FIRST AHO", 30) + "  3.3.1830 -");
+    EXPECT_EQ(cardLine(card, 13), padded("SECOND AHO", 30) + "  5.5.1832 - 6.6.1900");
+    EXPECT_EQ(cardLine(card, 15), "Siblings:");
+    EXPECT_EQ(cardLine(card, 17), "Chain of generations:");
+    EXPECT_EQ(cardLine(card, 18), padded("ROOT AHO", 30) + "  1.1.1800 - 2.2.1870");
+    EXPECT_EQ(cardLine(card, 19), "");
+    EXPECT_EQ(cardLine(card, 20), "Descendants:");
+    EXPECT_EQ(cardLine(card, 21), "");
 }
 
 TEST_F(PersonCard, DescendantsAreIndentedByGenerationWithTheirDatesInFixedColumns) {
     const view::ScreenLines card = personCardLines(*root);
     ASSERT_EQ(card.size(), 23u);
-    EXPECT_EQ(line(card, 18), "Descendants:");
-    EXPECT_EQ(line(card, 19), "");
-    EXPECT_EQ(line(card, 20), padded(" ROOT AHO", 37) + "1.1.1800      - 2.2.1870");
-    EXPECT_EQ(line(card, 21), padded(".  FIRST AHO", 37) + "3.3.1830      -");
-    EXPECT_EQ(line(card, 22), padded(". .  GRANDCHILD AHO", 37) + "4.4.1860      -");
-    EXPECT_EQ(line(card, 23), padded(".  SECOND AHO", 37) + "5.5.1832      - 6.6.1900");
+    EXPECT_EQ(cardLine(card, 18), "Descendants:");
+    EXPECT_EQ(cardLine(card, 19), "");
+    EXPECT_EQ(cardLine(card, 20), padded(" ROOT AHO", 37) + "1.1.1800      - 2.2.1870");
+    EXPECT_EQ(cardLine(card, 21), padded(".  FIRST AHO", 37) + "3.3.1830      -");
+    EXPECT_EQ(cardLine(card, 22), padded(". .  GRANDCHILD AHO", 37) + "4.4.1860      -");
+    EXPECT_EQ(cardLine(card, 23), padded(".  SECOND AHO", 37) + "5.5.1832      - 6.6.1900");
 }
 
 TEST_F(PersonCard, AnOnlyChildHasParentsAnEmptySiblingsHeadingAndNoDescendantTree) {
     const view::ScreenLines card = personCardLines(*grandchild);
-    EXPECT_EQ(line(card, 4), "");
-    EXPECT_EQ(line(card, 5), "parents: " + padded("", 30) + "and");
-    EXPECT_EQ(line(card, 9), "Descendants:");
-    EXPECT_EQ(line(card, 11), "Siblings:");
-    EXPECT_EQ(line(card, 12), "");
-    EXPECT_EQ(line(card, 13), "Chain of generations:");
-    EXPECT_EQ(line(card, 14), padded("GRANDCHILD AHO", 30) + "  4.4.1860 -");
-    EXPECT_EQ(line(card, 15), padded("FIRST AHO", 30) + "  3.3.1830 -");
-    EXPECT_EQ(line(card, 16), padded("ROOT AHO", 30) + "  1.1.1800 - 2.2.1870");
+    EXPECT_EQ(cardLine(card, 4), "");
+    EXPECT_EQ(cardLine(card, 5), "parents: " + padded("", 30) + "and");
+    EXPECT_EQ(cardLine(card, 9), "Descendants:");
+    EXPECT_EQ(cardLine(card, 11), "Siblings:");
+    EXPECT_EQ(cardLine(card, 12), "");
+    EXPECT_EQ(cardLine(card, 13), "Chain of generations:");
+    EXPECT_EQ(cardLine(card, 14), padded("GRANDCHILD AHO", 30) + "  4.4.1860 -");
+    EXPECT_EQ(cardLine(card, 15), padded("FIRST AHO", 30) + "  3.3.1830 -");
+    EXPECT_EQ(cardLine(card, 16), padded("ROOT AHO", 30) + "  1.1.1800 - 2.2.1870");
     EXPECT_EQ(card.size(), 16u);
 }
 
@@ -112,15 +104,15 @@ TEST_F(PersonCard, SiblingsAreTheWholeChildListButThePersonInFinnish) {
     core::state().language = core::languageFinnish;
     family.add(root, "THIRD AHO");
     const view::ScreenLines card = personCardLines(*second);
-    EXPECT_EQ(line(card, 3), "synt   : 5.5.1832");
-    EXPECT_EQ(line(card, 4), "kuoli   : 6.6.1900");
-    EXPECT_EQ(line(card, 5), "vanhemmat: " + padded("", 30) + "ja");
-    EXPECT_EQ(line(card, 9), "Lapsia  :");
-    EXPECT_EQ(line(card, 11), "Sisarukset:");
-    EXPECT_EQ(line(card, 12), padded("FIRST AHO", 30) + "  3.3.1830 -");
-    EXPECT_EQ(line(card, 13), padded("THIRD AHO", 44) + " -");
-    EXPECT_EQ(line(card, 15), "Sukupolvien ketju:");
-    EXPECT_EQ(line(personCardLines(*root), 19), shell::text("Jälkeläiset:"));
+    EXPECT_EQ(cardLine(card, 3), "synt   : 5.5.1832");
+    EXPECT_EQ(cardLine(card, 4), "kuoli   : 6.6.1900");
+    EXPECT_EQ(cardLine(card, 5), "vanhemmat: " + padded("", 30) + "ja");
+    EXPECT_EQ(cardLine(card, 9), "Lapsia  :");
+    EXPECT_EQ(cardLine(card, 11), "Sisarukset:");
+    EXPECT_EQ(cardLine(card, 12), padded("FIRST AHO", 30) + "  3.3.1830 -");
+    EXPECT_EQ(cardLine(card, 13), padded("THIRD AHO", 44) + " -");
+    EXPECT_EQ(cardLine(card, 15), "Sukupolvien ketju:");
+    EXPECT_EQ(cardLine(personCardLines(*root), 19), shell::text("Jälkeläiset:"));
 }
 
 TEST_F(PersonCard, AtDepthSixTheDatesWriteOverTheEndOfTheName) {
@@ -131,8 +123,8 @@ TEST_F(PersonCard, AtDepthSixTheDatesWriteOverTheEndOfTheName) {
     }
     const view::ScreenLines card = personCardLines(*root);
     // Depth 6: the 26 characters of the name from column 14 would run to column 39.
-    EXPECT_EQ(line(card, 26), ". . . . . .  DESCENDANT NUMBER 6 OF A7.7.1900      -");
-    EXPECT_EQ(line(card, 28), padded(".  SECOND AHO", 37) + "5.5.1832      - 6.6.1900");
+    EXPECT_EQ(cardLine(card, 26), ". . . . . .  DESCENDANT NUMBER 6 OF A7.7.1900      -");
+    EXPECT_EQ(cardLine(card, 28), padded(".  SECOND AHO", 37) + "5.5.1832      - 6.6.1900");
 }
 
 TEST(PersonCardList, AtLeastThirtyPersonsAndTheBlankFirstLineAsManyAsTheTreeHolds) {
