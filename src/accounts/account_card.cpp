@@ -82,6 +82,13 @@ std::string subtreeLine(const tree::AccountNode& node, int indent) {
     return cut(line);
 }
 
+// The node's line and, indented by two more each generation, the lines of everything below it.
+void addSubtreeLines(view::ScreenLines& card, const tree::AccountNode& node) {
+    view::appendBranchLines(card, node, [](const tree::AccountNode& below, int depth) {
+        return subtreeLine(below, 2 * depth);
+    });
+}
+
 // The node a list entry stands for: the first in preorder with its title and receipt number,
 // so that of two entries with one title each shows its own node.
 tree::AccountNode* nodeOfEntry(const std::string& entry) {
@@ -117,10 +124,7 @@ view::ScreenLines accountCardLines(const tree::AccountNode& node) {
         return card;
     }
     view::setLine(card, line, say("Subaccounts, entries:", "alatilit ja viennit:"));
-    tree::walkPreorderWithDepthUntil(&node, [&](const tree::AccountNode& below, int depth) {
-        view::setLine(card, ++line, subtreeLine(below, 2 * depth));
-        return false;
-    });
+    addSubtreeLines(card, node);
     return card;
 }
 

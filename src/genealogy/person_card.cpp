@@ -9,7 +9,6 @@
 #include "genealogy/person_text.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
-#include "tree/tree_walk.h"
 
 namespace genealogy {
 namespace {
@@ -58,6 +57,11 @@ std::string descendantLine(const tree::PersonNode& person, int depth) {
     return cut(line);
 }
 
+// The person's line and, one generation deeper each, the lines of every descendant.
+void addDescendantLines(view::ScreenLines& card, const tree::PersonNode& person) {
+    view::appendBranchLines(card, person, descendantLine);
+}
+
 // The lines of the data part (1 to 6) and the free text; returns the last line used.
 int writeData(const tree::PersonNode& person, view::ScreenLines& card) {
     view::setLine(card, 1, name(person.name));
@@ -97,13 +101,9 @@ view::ScreenLines personCardLines(const tree::PersonNode& person) {
     for (const tree::PersonNode* above = &person; above; above = above->parent)
         view::setLine(card, ++line, personLine(*above));
     if (!person.firstChild) return card;
-    line += 2;
-    view::setLine(card, line, say("Descendants:", "Jälkeläiset:"));
-    ++line;
-    tree::walkPreorderWithDepthUntil(&person, [&](const tree::PersonNode& below, int depth) {
-        view::setLine(card, ++line, descendantLine(below, depth));
-        return false;
-    });
+    view::setLine(card, line + 2, say("Descendants:", "Jälkeläiset:"));
+    view::setLine(card, line + 3, "");
+    addDescendantLines(card, person);
     return card;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tree/tree_walk.h"
+
 namespace view {
 
 // Lines of CP437 text, line 1 first. The work areas hold as many lines as the tree needs.
@@ -56,6 +58,16 @@ struct ListSearchContent {
 // entries, and 30 blanks after them.
 ListSearchContent listOfEntries(int nodeCount, std::size_t entryCount,
                                 const std::function<std::string(std::size_t index)>& entry);
+
+// Appends, after the last of the lines, a line for `node` and one for each node below it, in
+// preorder: lineOf(node, depth), the node itself at depth 0.
+template <typename Node, typename LineOf>
+void appendBranchLines(ScreenLines& lines, const Node& node, LineOf lineOf) {
+    tree::walkPreorderWithDepthUntil(&node, [&](const Node& below, int depth) {
+        lines.push_back(lineOf(below, depth));
+        return false;
+    });
+}
 
 // Keeps the first `width` characters of the line.
 std::string cutTo(std::string line, std::size_t width);
