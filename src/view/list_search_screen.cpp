@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/mouse.h"
 #include "shell/sounds.h"
@@ -23,13 +23,23 @@ constexpr int backToListPauseMs = 100;
 constexpr int endToneHz = 200, endToneMs = 200;
 // The list's highlight covers columns 2 to 40 counted from 0, and ends on row 22.
 constexpr int highlightFirstColumn = 2, highlightLastColumn = 40, lastHighlightRow = 22;
-// A click here picks the list line shown on its row, in columns and rows counted from 1.
-constexpr int listLinesLeft = 5, listLinesRight = 71, listLinesTop = 3, listLinesBottom = 24;
 // The list line shown on screen row r is line r + top - listRowOffset.
 constexpr int listRowOffset = 6;
-// The pointer scrolls the list forward from row 23 down, the card from rows 20 and 21.
-constexpr int listForwardRow = 23, cardForwardFirstRow = 20, cardForwardLastRow = 21;
-constexpr int cardBackLastRow = 3;
+// Where the resting pointer scrolls a window, and the EXIT field, in columns and rows counted
+// from 1: the list forward from row 23 down, the card forward from rows 20 and 21, and each
+// back from the rows at the top (the list's up to a row of the program's own).
+struct Cells {
+    int left, right, top, bottom;
+
+    bool hold(int column, int row) const {
+        return column >= left && column <= right && row >= top && row <= bottom;
+    }
+};
+constexpr Cells listForwardCells{2, 71, 23, std::numeric_limits<int>::max()};
+constexpr Cells cardForwardCells{2, 80, 20, 21};
+constexpr Cells cardBackCells{2, 60, 1, 3};
+constexpr int listBackLeft = 2, listBackRight = 51;
+constexpr Cells exitCells{70, 80, 24, 24};
 // The list scrolls forward only while its top line is more than this before its last line.
 constexpr int listForwardStop = 5;
 
@@ -65,16 +75,18 @@ int pagedTopLine(PageButton button, int top, int last) {
     return std::clamp(top, 1, std::max(last, 1));
 }
 
-bool within(int value, int first, int last) {
-    return value >= first && value <= last;
-}
-
 int pointerColumn() {
     return shell::mouseX() / pixelsPerCell + 1;
 }
 
 int pointerRow() {
     return shell::mouseY() / pixelsPerCell + 1;
+}
+
+// Where a click picks the list line shown on its row.
+bool inListLines(int column, int row) {
+    constexpr Cells listLines{5, 71, 3, 24};
+    return listLines.hold(column, row);
 }
 
 class ListSearch {
@@ -99,7 +111,7 @@ class ListSearch {
     bool actOnClick(int column, int row);
     bool showCard(int number);
     void actOnRightClick(int column, int row);
-    int listLineAt(int column, int row) const;
+    int listLineOnRow(int row) const;
     bool isBlankListLine(int number) const;
     bool inWindowArea(WindowId id, int column, int row) const;
 
@@ -145,7 +157,7 @@ void ListSearch::scrollOneLine(WindowId id, int direction, int pauseMs) {
 }
 
 void ListSearch::highlightUnderPointer(int row) {
-    if (!within(row, style_.firstHighlightRow, lastHighlightRow) || row == highlightedRow_) return;
+    if (row < style_.firstHighlightRow || row > lastHighlightRow || row == highlightedRow_) return;
     shell::highlightRow(row - 1, highlightFirstColumn, highlightLastColumn);
     if (highlightedRow_)
         shell::restoreRow(highlightedRow_ - 1, highlightFirstColumn, highlightLastColumn);
@@ -158,21 +170,21 @@ void ListSearch::followPointer() {
     if (listMode()) {
         highlightUnderPointer(row);
         int& top = topLine(WindowId::list);
-        if (row >= listForwardRow && within(column, 2, 71) &&
-            top < content_.listLength - listForwardStop) {
+        if (listForwardCells.hold(column, row) && top < content_.listLength - listForwardStop) {
             scrollOneLine(WindowId::list, 1, style_.listScrollPauseMs);
             if (top == content_.listLength - style_.listEndToneDistance)
                 shell::beep(endToneHz, endToneMs);
-        } else if (row <= style_.lastScrollBackRow && within(column, 2, 51) && top > 1) {
+        } else if (Cells{listBackLeft, listBackRight, 1, style_.lastScrollBackRow}.hold(column,
+                                                                                        row) &&
+                   top > 1) {
             scrollOneLine(WindowId::list, -1, style_.listScrollPauseMs);
         }
         return;
     }
     int& top = topLine(WindowId::card);
-    if (within(row, cardForwardFirstRow, cardForwardLastRow) && within(column, 2, 80) &&
-        top < static_cast<int>(card_.size())) {
+    if (cardForwardCells.hold(column, row) && top < static_cast<int>(card_.size())) {
         scrollOneLine(WindowId::card, 1, cardScrollPauseMs);
-    } else if (row <= cardBackLastRow && within(column, 2, 60) && top > 1) {
+    } else if (cardBackCells.hold(column, row) && top > 1) {
         scrollOneLine(WindowId::card, -1, cardScrollPauseMs);
     }
 }
@@ -190,10 +202,7 @@ bool ListSearch::actOnKey() {
     return true;
 }
 
-int ListSearch::listLineAt(int column, int row) const {
-    if (!within(column, listLinesLeft, listLinesRight) ||
-        !within(row, listLinesTop, listLinesBottom))
-        return 0;
+int ListSearch::listLineOnRow(int row) const {
     return row + topLines_[static_cast<int>(WindowId::list)] - listRowOffset;
 }
 
@@ -205,8 +214,9 @@ bool ListSearch::isBlankListLine(int number) const {
 bool ListSearch::inWindowArea(WindowId id, int column, int row) const {
     const ScrollWindow& window = scrollWindow(id);
     const int shift = style_.windowAreaShift;
-    return within(column, window.left + shift, window.right + shift) &&
-           within(row, window.top + shift, window.bottom + shift);
+    return Cells{window.left + shift, window.right + shift, window.top + shift,
+                 window.bottom + shift}
+        .hold(column, row);
 }
 
 bool ListSearch::showCard(int number) {
@@ -219,7 +229,7 @@ bool ListSearch::showCard(int number) {
 }
 
 bool ListSearch::actOnClick(int column, int row) {
-    if (row == 24 && within(column, 70, 80)) return false;
+    if (exitCells.hold(column, row)) return false;
     const PageButton button = pageButtonAt(scrollWindow(active_), column, row);
     if (button != PageButton::none) {
         int& top = topLine(active_);
@@ -227,8 +237,8 @@ bool ListSearch::actOnClick(int column, int row) {
         draw(active_);
         return true;
     }
-    if (listMode() && listLineAt(column, row) != 0) {
-        const int number = listLineAt(column, row);
+    if (listMode() && inListLines(column, row)) {
+        const int number = listLineOnRow(row);
         if (number < 1 || isBlankListLine(number)) return true;
         return showCard(number);
     }
@@ -240,8 +250,8 @@ bool ListSearch::actOnClick(int column, int row) {
 }
 
 void ListSearch::actOnRightClick(int column, int row) {
-    if (!listMode()) return;
-    const int number = listLineAt(column, row);
+    if (!listMode() || !inListLines(column, row)) return;
+    const int number = listLineOnRow(row);
     if (number <= 1 || isBlankListLine(number)) return;
     content_.rightClick(number);
     screen().textBackground(0);
