@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "genealogy/consanguinity.h"
 #include "platform/cp437.h"
 #include "tree/nodes.h"
 #include "tree/tree_file.h"
@@ -93,23 +94,6 @@ bool parseDate(const std::string& text, bool withYear, Date& date) {
     if (parts.size() != (withYear ? 3u : 2u)) return false;
     date = {parts[0], parts[1], withYear ? parts[2] : 0};
     return date.day >= 1 && date.day <= 31 && date.month >= 1 && date.month <= 12;
-}
-
-// The six conditions of the kinship check: a second parent, or the first, whose name repeats one
-// of the generation above.
-bool kinshipCase(const PersonNode& person) {
-    const PersonNode* parent = person.parent;
-    if (!parent) return false;
-    const core::NameField& other = person.otherParentName;
-    const core::NameField& first = person.treeParentName;
-    const bool otherGiven = !core::isBlankName(other);
-    const bool firstGiven = !core::isBlankName(first);
-    return (otherGiven && parent->nextSibling && other == parent->nextSibling->name) ||
-           (otherGiven && parent->prevSibling && other == parent->prevSibling->name) ||
-           (otherGiven && other == parent->treeParentName) ||
-           (firstGiven && first == parent->otherParentName) ||
-           (otherGiven && other == parent->otherParentName) ||
-           (firstGiven && first == parent->treeParentName);
 }
 
 std::vector<std::string> notesRecords(const std::string& path) {
@@ -230,11 +214,10 @@ TEST_F(DemoFamily, ManyPersonsHaveFreeTextAtFullWidth) {
     EXPECT_GE(withText, 25);
 }
 
-TEST_F(DemoFamily, KinshipCheckFindsTheRecordedCases) {
+TEST_F(DemoFamily, ConsanguinityCheckFindsTheRecordedCases) {
     std::set<std::string> cases;
-    forEachNode<PersonNode>(family->root, 1, [&](PersonNode& person, int) {
-        if (kinshipCase(person)) cases.insert(platform::toUtf8(core::nameFieldText(person.name)));
-    });
+    for (const PersonNode* person : genealogy::checkBranch(family->root))
+        cases.insert(platform::toUtf8(core::nameFieldText(person->name)));
     const auto padded = [](std::string name) {
         return name + std::string(30 - cp437(name).size(), ' ');
     };
