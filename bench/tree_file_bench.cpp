@@ -66,7 +66,8 @@ const std::filesystem::path& fileOf() {
 
 constexpr std::uint64_t unlimited = std::uint64_t{1} << 40;
 
-// A tree loaded into its own heap, as OPEN loads it: nodes charged their record size.
+// A tree loaded into its own heap, as OPEN loads it: nodes charged their record size, each
+// filled whole from its record.
 template <typename Node>
 struct LoadedTree {
     platform::NodeHeap heap{unlimited};
@@ -74,7 +75,7 @@ struct LoadedTree {
 
     explicit LoadedTree(const std::filesystem::path& path) {
         tree::NodeMaker<Node> makeNode = [this] {
-            return heap.make<Node>(tree::RecordKind<Node>::size);
+            return heap.makeForOverwrite<Node>(tree::RecordKind<Node>::size);
         };
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) std::abort();

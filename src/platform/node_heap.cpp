@@ -41,28 +41,23 @@ std::uint64_t NodeHeap::realBytes() const {
     return total;
 }
 
-void* NodeHeap::allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment) {
-    if (chargedBytes > freeBytes()) return nullptr;
+void* NodeHeap::allocateInNextChunk(std::size_t chargedBytes, std::size_t actualBytes,
+                                    std::size_t alignment) {
     for (;;) {
-        if (currentChunk_ < chunks_.size()) {
-            Chunk& chunk = chunks_[currentChunk_];
-            std::size_t start = (offset_ + alignment - 1) / alignment * alignment;
-            if (start + actualBytes <= chunk.size) {
-                offset_ = start + actualBytes;
-                charged_ += chargedBytes;
-                return chunk.bytes.get() + start;
-            }
-            if (currentChunk_ + 1 < chunks_.size()) {
-                ++currentChunk_;
-                offset_ = 0;
-                continue;
-            }
+        if (currentChunk_ + 1 < chunks_.size()) {
+            ++currentChunk_;
+        } else {
+            std::size_t size = std::max(chunkBytes, actualBytes + alignment);
+            std::byte* bytes = newChunk(size);
+            chunks_.push_back({std::unique_ptr<std::byte[], FreeChunk>(bytes), size});
+            currentChunk_ = chunks_.size() - 1;
         }
-        std::size_t size = std::max(chunkBytes, actualBytes + alignment);
-        std::byte* bytes = newChunk(size);
-        chunks_.push_back({std::unique_ptr<std::byte[], FreeChunk>(bytes), size});
-        currentChunk_ = chunks_.size() - 1;
         offset_ = 0;
+        if (actualBytes <= chunks_[currentChunk_].size) {
+            offset_ = actualBytes;
+            charged_ += chargedBytes;
+            return chunks_[currentChunk_].bytes.get();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -30,8 +31,18 @@ class NodeHeap {
     std::uint64_t realBytes() const;
 
     // Uninitialised storage for `actualBytes`, charged `chargedBytes`; nullptr when the charge
-    // does not fit.
-    void* allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment);
+    // does not fit. Inline, since a loader takes a million of these in a row: only a full chunk
+    // costs a call.
+    void* allocate(std::size_t chargedBytes, std::size_t actualBytes, std::size_t alignment) {
+        if (chargedBytes > freeBytes()) return nullptr;
+        const std::size_t start = (offset_ + alignment - 1) / alignment * alignment;
+        if (currentChunk_ < chunks_.size() && start + actualBytes <= chunks_[currentChunk_].size) {
+            offset_ = start + actualBytes;
+            charged_ += chargedBytes;
+            return chunks_[currentChunk_].bytes.get() + start;
+        }
+        return allocateInNextChunk(chargedBytes, actualBytes, alignment);
+    }
 
     // A value-initialised T charged `chargedBytes`; T must be trivially destructible, since
     // releasing to a mark frees without running destructors.
@@ -40,6 +51,15 @@ class NodeHeap {
         static_assert(std::is_trivially_destructible_v<T>);
         void* place = allocate(chargedBytes, sizeof(T), alignof(T));
         return place ? new (place) T{} : nullptr;
+    }
+
+    // A T left uninitialised, for a caller that sets every member before it reads one, as the
+    // tree loader does from a record: the storage is written once, not cleared first.
+    template <typename T>
+    T* makeForOverwrite(std::size_t chargedBytes) {
+        static_assert(std::is_trivially_destructible_v<T> && std::is_trivially_copyable_v<T>);
+        void* place = allocate(chargedBytes, sizeof(T), alignof(T));
+        return place ? new (place) T : nullptr;
     }
 
     HeapMark mark() const { return {currentChunk_, offset_, charged_}; }
@@ -54,6 +74,10 @@ class NodeHeap {
         std::unique_ptr<std::byte[], FreeChunk> bytes;
         std::size_t size = 0;
     };
+
+    // Pre: the charge fits. Moves on to the next chunk, kept from before a release or new.
+    void* allocateInNextChunk(std::size_t chargedBytes, std::size_t actualBytes,
+                              std::size_t alignment);
 
     std::uint64_t capacity_;
     std::uint64_t charged_ = 0;

@@ -208,7 +208,7 @@ std::optional<std::uint64_t> load(const TreeFile& opened, const std::string& nam
     }
     platform::NodeHeap& heap = machine().heap();
     std::uint64_t usedBefore = heap.capacity() - heap.freeBytes();
-    NodeMaker<Node> makeNode = newNode<Node>;
+    NodeMaker<Node> makeNode = newNodeToLoad<Node>;
     LoadLimits limits;
     if (kantelvo) {
         limits.reserveBytes = loadReserve;

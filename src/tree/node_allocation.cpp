@@ -21,4 +21,14 @@ AccountNode* newAccountNode() {
     return node;
 }
 
+template <>
+PersonNode* newNodeToLoad<PersonNode>() {
+    return platform::machine().heap().makeForOverwrite<PersonNode>(personRecordSize);
+}
+
+template <>
+AccountNode* newNodeToLoad<AccountNode>() {
+    return platform::machine().heap().makeForOverwrite<AccountNode>(accountRecordSize);
+}
+
 }  // namespace tree

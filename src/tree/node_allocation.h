@@ -23,4 +23,13 @@ inline AccountNode* newNode<AccountNode>() {
     return newAccountNode();
 }
 
+// A node for the tree loader, which sets every field from its record: taken and charged as a
+// new node, but not made blank first, so a large file is not written twice over.
+template <typename Node>
+Node* newNodeToLoad();
+template <>
+PersonNode* newNodeToLoad<PersonNode>();
+template <>
+AccountNode* newNodeToLoad<AccountNode>();
+
 }  // namespace tree

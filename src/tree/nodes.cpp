@@ -1,6 +1,8 @@
 #include "tree/nodes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,22 +37,16 @@ constexpr std::size_t nextSibling = 93;
 constexpr std::size_t prevSibling = 97;
 }  // namespace accountOffset
 
-constexpr std::size_t linkSize = 4;
 constexpr std::size_t freeTextLineSize = 1 + FreeTextLine::capacity;
 
 static_assert(personOffset::freeText + freeTextLineCount * freeTextLineSize ==
               personOffset::dateOfBirth);
-static_assert(personOffset::prevSibling + linkSize == personRecordSize);
-static_assert(accountOffset::prevSibling + linkSize == accountRecordSize);
+static_assert(personOffset::prevSibling + storedLinkSize == personRecordSize);
+static_assert(accountOffset::prevSibling + storedLinkSize == accountRecordSize);
 
 void writeBytes(std::span<std::uint8_t> record, std::size_t offset,
                 std::span<const std::uint8_t> source) {
     std::copy(source.begin(), source.end(), record.begin() + offset);
-}
-
-void readBytes(std::span<const std::uint8_t> record, std::size_t offset,
-               std::span<std::uint8_t> target) {
-    std::copy_n(record.begin() + offset, target.size(), target.begin());
 }
 
 template <int Capacity>
@@ -60,23 +56,37 @@ void writeShortString(std::span<std::uint8_t> record, std::size_t offset,
     writeBytes(record, offset + 1, text.bytes);
 }
 
-template <int Capacity>
-void readShortString(std::span<const std::uint8_t> record, std::size_t offset,
-                     core::ShortString<Capacity>& text) {
-    text.length = record[offset];
-    readBytes(record, offset + 1, text.bytes);
-}
-
 void writeLink(std::span<std::uint8_t> record, std::size_t offset, const void* link) {
     const std::uint8_t present = link ? 1 : 0;
-    const std::array<std::uint8_t, linkSize> stored{present, 0, 0, 0};
+    const std::array<std::uint8_t, storedLinkSize> stored{present, 0, 0, 0};
     writeBytes(record, offset, stored);
 }
 
-bool linkPresent(std::span<const std::uint8_t> record, std::size_t offset) {
-    const auto field = record.subspan(offset, linkSize);
-    return std::any_of(field.begin(), field.end(), [](std::uint8_t byte) { return byte != 0; });
-}
+// The loader copies the fields before the links as one block: each must lie in memory at its
+// offset in the record (the record's 16-bit number is little-endian, as this machine is).
+static_assert(std::endian::native == std::endian::little);
+static_assert(personOffset::parent == personLinksOffset);
+static_assert(offsetof(PersonNode, name) == personOffset::name);
+static_assert(offsetof(PersonNode, treeParentName) == personOffset::treeParentName);
+static_assert(offsetof(PersonNode, otherParentName) == personOffset::otherParentName);
+static_assert(offsetof(PersonNode, spouseName) == personOffset::spouseName);
+static_assert(offsetof(PersonNode, freeText) == personOffset::freeText);
+static_assert(sizeof(FreeTextLine) == freeTextLineSize);
+static_assert(offsetof(PersonNode, dateOfBirth) == personOffset::dateOfBirth);
+static_assert(offsetof(PersonNode, dateOfDeath) == personOffset::dateOfDeath);
+static_assert(offsetof(PersonNode, dateOfDeath) + sizeof(PersonDate) == personOffset::parent);
+static_assert(accountOffset::parent == accountLinksOffset);
+static_assert(offsetof(AccountNode, date) == accountOffset::date);
+static_assert(offsetof(AccountNode, receiptNumber) == accountOffset::receiptNumber);
+static_assert(offsetof(AccountNode, title) == accountOffset::title);
+static_assert(offsetof(AccountNode, explanation) == accountOffset::explanation);
+static_assert(offsetof(AccountNode, sum) == accountOffset::sum);
+static_assert(offsetof(AccountNode, sum) + sizeof(Real48) == accountOffset::parent);
+// The loader finds the stored firstChild and nextSibling right after the parent link.
+static_assert(personOffset::firstChild == personOffset::parent + storedLinkSize &&
+              personOffset::nextSibling == personOffset::parent + 2 * storedLinkSize);
+static_assert(accountOffset::firstChild == accountOffset::parent + storedLinkSize &&
+              accountOffset::nextSibling == accountOffset::parent + 2 * storedLinkSize);
 
 }  // namespace
 
@@ -96,22 +106,6 @@ void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> 
     writeLink(record, personOffset::prevSibling, node.prevSibling);
 }
 
-void fromRecord(std::span<const std::uint8_t, personRecordSize> record, PersonNode& node,
-                RecordLinks& links) {
-    readBytes(record, personOffset::name, node.name);
-    readBytes(record, personOffset::treeParentName, node.treeParentName);
-    readBytes(record, personOffset::otherParentName, node.otherParentName);
-    readBytes(record, personOffset::spouseName, node.spouseName);
-    for (std::size_t line = 0; line < freeTextLineCount; ++line)
-        readShortString(record, personOffset::freeText + line * freeTextLineSize,
-                        node.freeText[line]);
-    readShortString(record, personOffset::dateOfBirth, node.dateOfBirth);
-    readShortString(record, personOffset::dateOfDeath, node.dateOfDeath);
-    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
-    links.firstChild = linkPresent(record, personOffset::firstChild);
-    links.nextSibling = linkPresent(record, personOffset::nextSibling);
-}
-
 void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record) {
     writeShortString(record, accountOffset::date, node.date);
     const auto number = static_cast<std::uint16_t>(node.receiptNumber);
@@ -124,20 +118,6 @@ void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize
     writeLink(record, accountOffset::firstChild, node.firstChild);
     writeLink(record, accountOffset::nextSibling, node.nextSibling);
     writeLink(record, accountOffset::prevSibling, node.prevSibling);
-}
-
-void fromRecord(std::span<const std::uint8_t, accountRecordSize> record, AccountNode& node,
-                RecordLinks& links) {
-    readShortString(record, accountOffset::date, node.date);
-    const auto number = static_cast<std::uint16_t>(record[accountOffset::receiptNumber] |
-                                                   record[accountOffset::receiptNumber + 1] << 8);
-    node.receiptNumber = static_cast<std::int16_t>(number);
-    readBytes(record, accountOffset::title, node.title);
-    readShortString(record, accountOffset::explanation, node.explanation);
-    readBytes(record, accountOffset::sum, node.sum.bytes);
-    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
-    links.firstChild = linkPresent(record, accountOffset::firstChild);
-    links.nextSibling = linkPresent(record, accountOffset::nextSibling);
 }
 
 void clearPersonNode(PersonNode& node) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "core/short_string.h"
 #include "tree/real48.h"
@@ -14,6 +16,10 @@ namespace tree {
 
 inline constexpr std::size_t personRecordSize = 972;
 inline constexpr std::size_t accountRecordSize = 101;
+// Each record ends in its four links: parent, firstChild, nextSibling, prevSibling.
+inline constexpr std::size_t storedLinkSize = 4;
+inline constexpr std::size_t personLinksOffset = 956;
+inline constexpr std::size_t accountLinksOffset = 85;
 
 inline constexpr std::size_t freeTextLineCount = 10;
 using FreeTextLine = core::ShortString<80>;
@@ -64,12 +70,37 @@ struct RecordLinks {
 void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> record);
 void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record);
 
-// Any non-zero stored link counts as present. The node's four pointers are left null: linking the
-// nodes is the loader's work.
-void fromRecord(std::span<const std::uint8_t, personRecordSize> record, PersonNode& node,
-                RecordLinks& links);
-void fromRecord(std::span<const std::uint8_t, accountRecordSize> record, AccountNode& node,
-                RecordLinks& links);
+namespace detail {
+
+// In memory the fields before the links lie at their offsets in the record, byte for byte
+// (nodes.cpp checks each one), so they are copied as one block. Inline, since the loader makes
+// a node of every record of a file.
+template <typename Node, std::size_t linksOffset, std::size_t recordSize>
+RecordLinks fromRecordImage(std::span<const std::uint8_t, recordSize> record, Node& node) {
+    static_assert(std::is_trivially_copyable_v<Node> && std::is_standard_layout_v<Node>);
+    static_assert(offsetof(Node, parent) >= linksOffset &&
+                  linksOffset + 4 * storedLinkSize == recordSize);
+    std::memcpy(&node, record.data(), linksOffset);
+    node.parent = node.firstChild = node.nextSibling = node.prevSibling = nullptr;
+    std::uint32_t firstChild, nextSibling;
+    std::memcpy(&firstChild, record.data() + linksOffset + storedLinkSize, storedLinkSize);
+    std::memcpy(&nextSibling, record.data() + linksOffset + 2 * storedLinkSize, storedLinkSize);
+    return {firstChild != 0, nextSibling != 0};
+}
+
+}  // namespace detail
+
+// Fills every field of the node from the record and returns what its links say; any non-zero
+// stored link counts as present. The node's four pointers are left null: linking the nodes is
+// the loader's work.
+inline RecordLinks fromRecord(std::span<const std::uint8_t, personRecordSize> record,
+                              PersonNode& node) {
+    return detail::fromRecordImage<PersonNode, personLinksOffset>(record, node);
+}
+inline RecordLinks fromRecord(std::span<const std::uint8_t, accountRecordSize> record,
+                              AccountNode& node) {
+    return detail::fromRecordImage<AccountNode, accountLinksOffset>(record, node);
+}
 
 // Blank values: every name field and text field all blanks at full length, no links.
 void clearPersonNode(PersonNode& node);

@@ -20,13 +20,6 @@ constexpr std::size_t firstBlockRecords = 16;
 RecordReader::RecordReader(std::FILE* file, std::size_t recordSize)
     : file_(file), recordSize_(recordSize) {}
 
-const std::uint8_t* RecordReader::next() {
-    if (end_ - start_ < recordSize_ && !refill()) return nullptr;
-    const std::uint8_t* record = block_.get() + start_;
-    start_ += recordSize_;
-    return record;
-}
-
 // Moves the unread tail to the front of a block, grown when it is not yet at its full size, and
 // reads until the block is full or the file ends, so a record split by a short read is still
 // handed out whole.

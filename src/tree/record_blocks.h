@@ -18,8 +18,13 @@ class RecordReader {
     RecordReader(std::FILE* file, std::size_t recordSize);
 
     // The bytes of the next record, valid until the next call; nullptr at the end of the file,
-    // on a short last record, or on a read error.
-    const std::uint8_t* next();
+    // on a short last record, or on a read error. Inline: only an empty block costs a call.
+    const std::uint8_t* next() {
+        if (end_ - start_ < recordSize_ && !refill()) return nullptr;
+        const std::uint8_t* record = block_.get() + start_;
+        start_ += recordSize_;
+        return record;
+    }
 
   private:
     bool refill();

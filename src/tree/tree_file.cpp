@@ -17,20 +17,24 @@ template <typename Node>
 using StoredRecord = std::span<const std::uint8_t, RecordKind<Node>::size>;
 
 // Reads the records after the root and links them as the tree file describes. The loader the
-// format was designed around is a recursion with one call per record; this one keeps the
-// recursion's state in explicit form, so a tree as deep as it is long loads without exhausting
-// the machine stack.
+// format was designed around is a recursion with one call per record; this one is a single loop
+// over the records that keeps the recursion's state in explicit form, so a tree as deep as it is
+// long loads without exhausting the machine stack, and a million records cost little more than
+// reading them.
 //
-// The record read last that has not been linked yet is `pending_`. It becomes either the first
-// child of the node read just before it (when that node's stored firstChild is set) or the next
-// sibling of the nearest finished node on the path back whose stored nextSibling is set; those
-// nodes wait, innermost last, in `awaitingSibling_`.
-// Invariant between two steps of run(): unless loading has ended, exactly one record is pending.
+// Each record read goes to one place, decided by the record read just before it: it is that
+// record's first child when that one's stored firstChild is set, and otherwise the next sibling
+// of the nearest finished node on the path back whose stored nextSibling is set. Those nodes
+// wait, innermost last, in `awaitingSibling_`. A record that neither kind of node waits for is
+// the last one read, and stays unlinked.
 template <typename Node>
 class Loader {
   public:
     Loader(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits)
-        : records_(file, RecordKind<Node>::size), makeNode_(makeNode), limits_(limits) {}
+        : records_(file, RecordKind<Node>::size),
+          makeNode_(makeNode),
+          limits_(limits),
+          reserveInForce_(limits.reserveBytes > 0 && limits.freeBytes) {}
 
     LoadResult<Node> run() {
         // The two leading records carry nothing.
@@ -38,23 +42,26 @@ class Loader {
         // The root is read whatever memory is free: the reserve guards the records below it.
         Read root;
         if (!readRecord(root, /*reserveApplies=*/false)) return {nullptr, 0, memoryRanOut_};
-        loadBelow(root.node, root.links);
-        while (!awaitingSibling_.empty()) {
-            // Once loading has ended, no sibling that the waiting nodes promised was read: their
-            // nextSibling stays none.
-            if (ended_) break;
-            Node* node = awaitingSibling_.back();
-            awaitingSibling_.pop_back();
-            Read sibling = pending_;
-            pending_ = {};
-            sibling.node->parent = node->parent;
-            sibling.node->prevSibling = node;
-            node->nextSibling = sibling.node;
-            if (sibling.links.nextSibling) awaitingSibling_.push_back(sibling.node);
-            loadBelow(sibling.node, sibling.links);
+        // The root's own nextSibling is never followed: it waits for nothing.
+        Read previous = root;
+        Read next;
+        // Once loading ends, every link that still promises a record stays none.
+        while (readRecord(next, /*reserveApplies=*/true)) {
+            if (previous.links.firstChild) {
+                next.node->parent = previous.node;
+                previous.node->firstChild = next.node;
+            } else if (!awaitingSibling_.empty()) {
+                Node* older = awaitingSibling_.back();
+                awaitingSibling_.pop_back();
+                next.node->parent = older->parent;
+                next.node->prevSibling = older;
+                older->nextSibling = next.node;
+            } else {
+                break;
+            }
+            if (next.links.nextSibling) awaitingSibling_.push_back(next.node);
+            previous = next;
         }
-        // The root's own sibling links were never followed; a record still pending is the last
-        // one read, which no node was waiting for, and stays unlinked.
         return {root.node, recordsRead_, memoryRanOut_};
     }
 
@@ -64,38 +71,16 @@ class Loader {
         RecordLinks links{};  // what the record said, which decides where later records go
     };
 
-    // Reads the records of the subtree of `node`, whose own record has just been read, down its
-    // line of first children; siblings met on the way are left in awaitingSibling_. Leaves the
-    // next record pending, unless loading ends.
-    void loadBelow(Node* node, RecordLinks links) {
-        for (;;) {
-            Read next;
-            // Loading ended: a child the record promised does not come, firstChild stays none.
-            if (!readRecord(next, /*reserveApplies=*/true)) return;
-            if (!links.firstChild) {
-                pending_ = next;
-                return;
-            }
-            next.node->parent = node;
-            next.node->prevSibling = nullptr;
-            node->firstChild = next.node;
-            if (next.links.nextSibling) awaitingSibling_.push_back(next.node);
-            node = next.node;
-            links = next.links;
-        }
-    }
-
     // The next record in a new node whose links are all none, with what the record said about
-    // its links; false once loading has ended, for good: at the end of the file, on a short last
-    // record, when no node can be made, or at the free-memory reserve.
+    // its links; false once loading has ended: at the end of the file, on a short last record,
+    // when no node can be made, or at the free-memory reserve.
     bool readRecord(Read& read, bool reserveApplies) {
-        if (ended_) return false;
         if (reserveApplies && reserveReached()) return endForMemory();
         const std::uint8_t* bytes = records_.next();
-        if (!bytes) return end();
+        if (!bytes) return false;
         read.node = makeNode_();
         if (!read.node) return endForMemory();
-        fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), *read.node, read.links);
+        read.links = fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), *read.node);
         ++recordsRead_;
         // Memory ran below the reserve with this record: nothing more may hang below or beside it.
         if (reserveApplies && belowReserve()) {
@@ -105,33 +90,26 @@ class Loader {
         return true;
     }
 
-    bool end() {
-        ended_ = true;
+    bool endForMemory() {
+        memoryRanOut_ = true;
         return false;
     }
 
-    bool endForMemory() {
-        memoryRanOut_ = true;
-        return end();
-    }
-
-    bool reserveInForce() const { return limits_.reserveBytes > 0 && limits_.freeBytes; }
     // A record is read only while free memory is above the reserve...
     bool reserveReached() const {
-        return reserveInForce() && limits_.freeBytes() <= limits_.reserveBytes;
+        return reserveInForce_ && limits_.freeBytes() <= limits_.reserveBytes;
     }
     // ...and one read when memory fell below it gets no links.
     bool belowReserve() const {
-        return reserveInForce() && limits_.freeBytes() < limits_.reserveBytes;
+        return reserveInForce_ && limits_.freeBytes() < limits_.reserveBytes;
     }
 
     RecordReader records_;
     const NodeMaker<Node>& makeNode_;
     const LoadLimits& limits_;
-    bool ended_ = false;
+    const bool reserveInForce_;
     bool memoryRanOut_ = false;
     std::uint64_t recordsRead_ = 0;
-    Read pending_;
     std::vector<Node*> awaitingSibling_;
 };
 

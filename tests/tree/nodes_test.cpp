@@ -93,8 +93,7 @@ TEST_F(FilledPerson, RecordReadsBackIntoTheSameFields) {
     const Image<personRecordSize> record = expectedImage();
     PersonNode read;
     std::memset(&read, 0xAB, sizeof read);  // stale pointers must not survive
-    RecordLinks links{};
-    fromRecord(record, read, links);
+    const RecordLinks links = fromRecord(record, read);
 
     EXPECT_EQ(read.name, node.name);
     EXPECT_EQ(read.treeParentName, node.treeParentName);
@@ -127,8 +126,7 @@ Image<Size> arbitraryRecord(std::initializer_list<std::size_t> linkOffsets) {
 TEST(PersonRecord, RoundTripKeepsEveryByte) {
     const auto record = arbitraryRecord<personRecordSize>({956, 960, 964, 968});
     PersonNode node;
-    RecordLinks links{};
-    fromRecord(record, node, links);
+    fromRecord(record, node);
     EXPECT_GT(node.dateOfBirth.length, 12);  // the pattern puts an over-long length there
     EXPECT_EQ(node.dateOfBirth.text().size(), 12u);
     Image<personRecordSize> written;
@@ -139,8 +137,7 @@ TEST(PersonRecord, RoundTripKeepsEveryByte) {
 TEST(AccountRecord, RoundTripKeepsEveryByte) {
     const auto record = arbitraryRecord<accountRecordSize>({85, 89, 93, 97});
     AccountNode node;
-    RecordLinks links{};
-    fromRecord(record, node, links);
+    fromRecord(record, node);
     Image<accountRecordSize> written;
     toRecord(node, written);
     expectSameImage(written, record);
@@ -165,8 +162,7 @@ TEST(PersonRecord, AnyNonZeroLinkByteCountsAsPresent) {
         put(record, 960, link.stored);
         put(record, 964, link.stored);
         PersonNode node;
-        RecordLinks links{};
-        fromRecord(record, node, links);
+        const RecordLinks links = fromRecord(record, node);
         EXPECT_EQ(links.firstChild, link.present);
         EXPECT_EQ(links.nextSibling, link.present);
     }
@@ -226,8 +222,7 @@ TEST(AccountNode, RecordHasEveryFieldAtItsOffset) {
     expectSameImage(record, expected);
 
     AccountNode read;
-    RecordLinks links{};
-    fromRecord(record, read, links);
+    const RecordLinks links = fromRecord(record, read);
     EXPECT_EQ(read.date.text(), "5.3");
     EXPECT_EQ(read.receiptNumber, 0x1234);
     EXPECT_EQ(read.title, node.title);
@@ -247,9 +242,8 @@ TEST(AccountNode, ExpenseMarkIsStoredAsSignedSixteenBits) {
     toRecord(node, record);
     EXPECT_EQ(record[16], 0xFF);
     EXPECT_EQ(record[17], 0xFF);
-    RecordLinks links{};
     AccountNode read;
-    fromRecord(record, read, links);
+    fromRecord(record, read);
     EXPECT_EQ(read.receiptNumber, -1);
 }
 

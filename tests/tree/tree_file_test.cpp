@@ -40,10 +40,9 @@ class TreeFile : public ::testing::Test {
     // A node filled from its pattern record and put last in the parent's child list.
     Node& addNode(Node* parent, std::string_view key) {
         Node& node = nodes.emplace_back();
-        RecordLinks ignored{};
         fromRecord(
             std::span<const std::uint8_t, size>(patternRecord(key, nodes.size()).data(), size),
-            node, ignored);
+            node);
         if (!parent) return node;
         node.parent = parent;
         Node** link = &parent->firstChild;
