@@ -16,52 +16,50 @@ std::string describe(const Rectangle& r) {
            "," + std::to_string(r.y);
 }
 
-struct LookCase {
+struct PictureCase {
     const char* what;
-    Size image;
-    Size expected;
-};
-
-TEST(LookSize, DoublesLowResolutionsAndShrinksWideOnesIntoTheBaseArea) {
-    const LookCase cases[] = {
-        {"text, 25 rows", {640, 400}, {640, 400}},
-        {"text, 43 rows", {640, 344}, {640, 344}},
-        {"text, 50 rows", {640, 400}, {640, 400}},
-        {"VGA high", {640, 480}, {640, 480}},
-        {"EGA", {640, 350}, {640, 350}},
-        {"CGA high: lines doubled", {640, 200}, {640, 400}},
-        {"CGA low and mode 19: both doubled", {320, 200}, {640, 400}},
-        {"Hercules: shrunk to fit, shape kept", {720, 348}, {640, 309}},
-        {"720 x 350: shrunk to fit", {720, 350}, {640, 311}},
-        {"AT&T 400 lines", {640, 400}, {640, 400}},
-        {"nothing to show", {0, 0}, {0, 0}},
-    };
-    for (const LookCase& test : cases)
-        EXPECT_EQ(describe(lookSize(test.image)), describe(test.expected)) << test.what;
-}
-
-struct PlacementCase {
-    const char* what;
-    Size image, output;
+    Size output;
     Rectangle expected;
 };
 
-TEST(ImagePlacement, CentresTheLookSizeTimesAWholeFactor) {
-    const PlacementCase cases[] = {
-        {"VGA fills a scale 1 window", {640, 480}, {640, 480}, {0, 0, 640, 480}},
-        {"text letterboxed at scale 1", {640, 400}, {640, 480}, {0, 40, 640, 400}},
-        {"text letterboxed at scale 2", {640, 400}, {1280, 960}, {0, 80, 1280, 800}},
-        {"43 rows at scale 2", {640, 344}, {1280, 960}, {0, 136, 1280, 688}},
-        {"CGA low at scale 3", {320, 200}, {1920, 1440}, {0, 120, 1920, 1200}},
-        {"Hercules at scale 1", {720, 348}, {640, 480}, {0, 85, 640, 309}},
+TEST(PicturePlacement, IsTheBaseAreaTimesAWholeFactorCentred) {
+    const PictureCase cases[] = {
+        {"a scale 1 window", {640, 480}, {0, 0, 640, 480}},
+        {"a scale 2 window", {1280, 960}, {0, 0, 1280, 960}},
+        {"a scale 3 window", {1920, 1440}, {0, 0, 1920, 1440}},
         // A full HD screen holds the base area twice, not 2.25 times.
-        {"full screen 1920 x 1080", {640, 480}, {1920, 1080}, {320, 60, 1280, 960}},
-        {"full screen text", {640, 400}, {1920, 1080}, {320, 140, 1280, 800}},
-        {"an output smaller than the base area shrinks", {640, 480}, {320, 240}, {0, 0, 320, 240}},
-        {"no output", {640, 480}, {0, 0}, {0, 0, 0, 0}},
+        {"full screen 1920 x 1080", {1920, 1080}, {320, 60, 1280, 960}},
+        {"a window made wider by the desktop", {1400, 960}, {60, 0, 1280, 960}},
+        {"an output smaller than the base area shrinks", {320, 240}, {0, 0, 320, 240}},
+        {"no output", {0, 0}, {0, 0, 0, 0}},
     };
-    for (const PlacementCase& test : cases)
-        EXPECT_EQ(describe(imagePlacement(test.image, test.output)), describe(test.expected))
+    for (const PictureCase& test : cases)
+        EXPECT_EQ(describe(picturePlacement(test.output)), describe(test.expected)) << test.what;
+}
+
+struct SharpnessCase {
+    const char* what;
+    Size image;
+    Size output;
+    bool sharp;
+};
+
+// Every mode fills the same picture, so text and graphics fill the window alike; its pixels
+// stay sharp wherever the picture is at least as large as the image.
+TEST(ScalesSharply, UnlessThePictureIsSmallerThanTheImage) {
+    const SharpnessCase cases[] = {
+        {"text, 25 rows, at scale 1: lines 1.2 times as tall", {640, 400}, {640, 480}, true},
+        {"text, 25 rows, at scale 2", {640, 400}, {1280, 960}, true},
+        {"text, 43 rows", {640, 344}, {1280, 960}, true},
+        {"VGA high", {640, 480}, {640, 480}, true},
+        {"EGA", {640, 350}, {1280, 960}, true},
+        {"CGA low and mode 19", {320, 200}, {640, 480}, true},
+        {"Hercules at scale 2", {720, 348}, {1280, 960}, true},
+        {"Hercules at scale 1: 720 columns into 640", {720, 348}, {640, 480}, false},
+        {"text in an output smaller than the base area", {640, 400}, {320, 240}, false},
+    };
+    for (const SharpnessCase& test : cases)
+        EXPECT_EQ(scalesSharply(test.image, picturePlacement(test.output)), test.sharp)
             << test.what;
 }
 
@@ -103,21 +101,18 @@ struct PointerCase {
 };
 
 TEST(PointerPosition, MapsThroughThePlacementAndClampsInTheBorders) {
-    const Rectangle textAtScale2{0, 80, 1280, 800};
+    const Rectangle window{0, 0, 1280, 960};
     const Rectangle fullScreen{320, 60, 1280, 960};
     const PointerCase cases[] = {
-        {"top left of the text", {0, 80}, textAtScale2, {640, 200}, {0, 0}},
-        {"bottom right of the text", {1279, 879}, textAtScale2, {640, 200}, {639, 199}},
-        {"a cell's corner: column 11, row 6",
-         {160, 80 + 5 * 32},
-         textAtScale2,
-         {640, 200},
-         {80, 40}},
-        {"the border above", {500, 10}, textAtScale2, {640, 200}, {250, 0}},
-        {"the border below", {500, 959}, textAtScale2, {640, 200}, {250, 199}},
-        {"left of a full screen image", {100, 540}, fullScreen, {640, 480}, {0, 240}},
-        {"right of a full screen image", {1900, 540}, fullScreen, {640, 480}, {639, 240}},
-        {"one pixel above the image is the top row", {400, 59}, fullScreen, {640, 480}, {40, 0}},
+        {"top left of the text", {0, 0}, window, {640, 200}, {0, 0}},
+        {"bottom right of the text", {1279, 959}, window, {640, 200}, {639, 199}},
+        // 38.4 window lines a text row: row 6 starts at line 192, row 7 at 230.4.
+        {"a cell's corner: column 11, row 6", {160, 192}, window, {640, 200}, {80, 40}},
+        {"the last line of row 6", {160, 230}, window, {640, 200}, {80, 47}},
+        {"a graphics pixel", {641, 481}, window, {640, 480}, {320, 240}},
+        {"left of a full screen picture", {100, 540}, fullScreen, {640, 480}, {0, 240}},
+        {"right of a full screen picture", {1900, 540}, fullScreen, {640, 480}, {639, 240}},
+        {"one pixel above the picture is the top row", {400, 59}, fullScreen, {640, 480}, {40, 0}},
         {"no placement yet", {10, 10}, {0, 0, 0, 0}, {640, 480}, {0, 0}},
     };
     for (const PointerCase& test : cases) {

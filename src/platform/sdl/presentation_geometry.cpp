@@ -15,20 +15,6 @@ int scaledRounded(int length, double factor) {
 
 }  // namespace
 
-Size lookSize(Size image) {
-    if (image.width <= 0 || image.height <= 0) return {0, 0};
-    Size look = image;
-    if (look.width <= baseArea.width / 2) look.width *= 2;
-    if (look.height <= baseArea.height / 2) look.height *= 2;
-    if (look.width > baseArea.width || look.height > baseArea.height) {
-        double factor = std::min(static_cast<double>(baseArea.width) / look.width,
-                                 static_cast<double>(baseArea.height) / look.height);
-        look = {std::min(baseArea.width, scaledRounded(look.width, factor)),
-                std::min(baseArea.height, scaledRounded(look.height, factor))};
-    }
-    return look;
-}
-
 int windowScale(int requestedScale, Size usableDisplay) {
     if (requestedScale > 0) return requestedScale;
     int across = usableDisplay.width / baseArea.width;
@@ -36,17 +22,20 @@ int windowScale(int requestedScale, Size usableDisplay) {
     return std::max(1, std::min(across, down));
 }
 
-Rectangle imagePlacement(Size image, Size output) {
-    Size look = lookSize(image);
-    if (look.width == 0 || output.width <= 0 || output.height <= 0) return {};
+Rectangle picturePlacement(Size output) {
+    if (output.width <= 0 || output.height <= 0) return {};
     double fit = std::min(static_cast<double>(output.width) / baseArea.width,
                           static_cast<double>(output.height) / baseArea.height);
-    // Whole factors keep every pixel the same size; only an output smaller than the base
-    // area gets a fraction.
+    // Whole factors keep every pixel of the 640 x 480 modes the same size; only an output
+    // smaller than the base area gets a fraction.
     double factor = fit >= 1.0 ? std::floor(fit) : fit;
-    int width = std::min(output.width, scaledRounded(look.width, factor));
-    int height = std::min(output.height, scaledRounded(look.height, factor));
+    int width = std::min(output.width, scaledRounded(baseArea.width, factor));
+    int height = std::min(output.height, scaledRounded(baseArea.height, factor));
     return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+}
+
+bool scalesSharply(Size image, const Rectangle& picture) {
+    return picture.width >= image.width && picture.height >= image.height;
 }
 
 Size pointerSpace(const Video& video) {

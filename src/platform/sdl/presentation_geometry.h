@@ -1,9 +1,10 @@
 #pragma once
-// Where a screen image goes in the window. Every screen is laid out in one base area of
-// 640 x 480, so the window keeps its size and shape when the program changes between text and
-// graphics modes: low resolutions are doubled as the monitor showed them, wider ones are
-// shrunk to fit, and what is left is black. The base area is scaled by a whole factor to the
-// window or the full screen.
+// Where a screen image goes in the window. Every mode, text or graphics, fills the 4:3 picture
+// of the monitor the programs were made for, as every mode filled that monitor's screen: the
+// window keeps its size and shape when the program changes modes, and none of it is left black.
+// The picture is a base area of 640 x 480 scaled by a whole factor to the window or the full
+// screen; each image is stretched to it, so a 640 x 400 text screen has taller pixels than a
+// 640 x 480 graphics screen, as on the monitor.
 #include "platform/video.h"
 
 namespace platform {
@@ -25,19 +26,18 @@ struct Point {
 
 constexpr Size baseArea{640, 480};
 
-// The size an image of this size takes in the base area: a 200-line image has its lines
-// doubled, a 320-pixel one its columns; one still larger than the area is shrunk, keeping its
-// shape, until it fits.
-Size lookSize(Size image);
-
 // The whole factor by which the base area is scaled in a window: the requested one, or with 0
 // the largest whose window (title bar included) fits the usable display; at least 1.
 int windowScale(int requestedScale, Size usableDisplay);
 
-// The image's place in an output of this size: at its look size times the largest whole
-// factor by which the base area fits (a fraction when even the base area does not fit),
-// centred.
-Rectangle imagePlacement(Size image, Size output);
+// The picture in an output of this size: the base area times the largest whole factor that
+// fits (a fraction when even the base area does not fit), centred.
+Rectangle picturePlacement(Size output);
+
+// Whether an image stretched to the picture keeps sharp pixels: it does unless the picture is
+// smaller than the image in either direction, where nearest-pixel scaling would drop whole
+// lines and columns and smoothing shows them better.
+bool scalesSharply(Size image, const Rectangle& picture);
 
 // The size of the space the mouse driver reports positions in for the shown screen: 8 units a
 // text cell (640 x rows * 8), the mode's pixels in graphics, 0..639 across 320-pixel modes.

@@ -127,11 +127,8 @@ void WindowPresenter::redraw() {
     SDL_RenderClear(renderer_);
     if (texture_) {
         Rectangle place = placement();
-        // Whole multiples keep sharp pixels; the shrunk wide modes read better smoothed.
-        bool wholeMultiple =
-            place.width % imageSize_.width == 0 && place.height % imageSize_.height == 0;
-        SDL_SetTextureScaleMode(texture_,
-                                wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture_, scalesSharply(imageSize_, place) ? SDL_ScaleModeNearest
+                                                                           : SDL_ScaleModeLinear);
         SDL_Rect target{place.x, place.y, place.width, place.height};
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
@@ -155,7 +152,7 @@ Size WindowPresenter::outputSize() const {
 }
 
 Rectangle WindowPresenter::placement() const {
-    return imagePlacement(imageSize_, outputSize());
+    return picturePlacement(outputSize());
 }
 
 std::optional<Point> WindowPresenter::pointerPositionOf(int windowX, int windowY,

@@ -1,7 +1,7 @@
 #pragma once
 // The window and what is drawn in it: one SDL window of the base area times the scale, a
-// renderer, and a streaming texture that holds the last screen image. The image is placed by
-// the presentation geometry and the rest of the window is black.
+// renderer, and a streaming texture that holds the last screen image. The image fills the
+// picture that the presentation geometry places; around it, as in full screen, is black.
 #include <SDL_render.h>
 #include <SDL_video.h>
 

@@ -144,17 +144,17 @@ TEST_F(WindowInputTest, PointerPositionsGoThroughThePlacementOfTheShownScreen) {
     feed({mouse(SDL_MOUSEMOTION, 10, 10)});
     EXPECT_EQ(driver.status().x, 320) << "before any picture there is no place to map to";
 
-    // 25-row text at scale 1: 640 x 400 with 40 black lines above and below.
+    // 25-row text at scale 1: its 400 lines fill the window's 480.
     presenter->show(RgbImage{640, 400, std::vector<std::uint8_t>(640 * 400 * 3)}, {0, 0, 640, 400});
     feed({mouse(SDL_MOUSEMOTION, 320, 240)});
     EXPECT_EQ(driver.status().x, 320);
     EXPECT_EQ(driver.status().y, 100);
-    feed({mouse(SDL_MOUSEBUTTONDOWN, 8, 5, SDL_BUTTON_LEFT)});
+    feed({mouse(SDL_MOUSEBUTTONDOWN, 8, 24, SDL_BUTTON_LEFT)});
     EXPECT_EQ(driver.status().buttons, 1);
     EXPECT_EQ(driver.status().x, 8) << "a press moves the pointer to where it happened";
-    EXPECT_EQ(driver.status().y, 0) << "the border above the text is its top row";
-    feed({mouse(SDL_MOUSEBUTTONUP, 8, 5, SDL_BUTTON_LEFT),
-          mouse(SDL_MOUSEBUTTONDOWN, 8, 5, SDL_BUTTON_RIGHT)});
+    EXPECT_EQ(driver.status().y, 10) << "24 lines down the window is row 2 of the text";
+    feed({mouse(SDL_MOUSEBUTTONUP, 8, 24, SDL_BUTTON_LEFT),
+          mouse(SDL_MOUSEBUTTONDOWN, 8, 24, SDL_BUTTON_RIGHT)});
     EXPECT_EQ(driver.status().buttons, 2);
 
     // 320 x 200 graphics: doubled both ways, and the driver counts x to 639.
