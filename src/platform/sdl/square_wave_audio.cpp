@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/sdl/quiet_alsa_errors.h"
+
 namespace platform {
 namespace {
 // A quarter of full scale: the speaker was a plain beeper, not meant to be loud.
@@ -15,8 +17,10 @@ constexpr Uint16 bufferSamples = 512;
 
 SquareWaveAudio::SquareWaveAudio(bool muted) {
     if (muted) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    subsystemStarted_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure_ = SDL_GetError();
+        return;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = wantedSampleRateHz;
     wanted.format = AUDIO_S16SYS;
@@ -25,15 +29,25 @@ SquareWaveAudio::SquareWaveAudio(bool muted) {
     wanted.callback = &SquareWaveAudio::fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return;
+    {
+        QuietAlsaErrors quiet;
+        device_ =
+            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (device_ == 0) {
+        failure_ = SDL_GetError();
+        // Nothing will play, so the driver's threads need not run either.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     sampleRateHz_ = obtained.freq;
     // The device starts paused and stays so until the first tone.
 }
 
 SquareWaveAudio::~SquareWaveAudio() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SquareWaveAudio::setFrequencyHz(int frequencyHz) {

@@ -1,10 +1,12 @@
 #pragma once
 // The PC speaker through SDL audio: a square wave at the frequency last set, silence at 0.
 // When no audio device opens, or sound is muted, it stays silent and does nothing else: a
-// missing sound card never stops a program.
+// missing sound card never stops a program, and the sound driver's own complaints about it are
+// kept off standard error; failure() says why, for the one line the front end writes.
 #include <SDL_audio.h>
 
 #include <atomic>
+#include <string>
 
 namespace platform {
 
@@ -17,6 +19,8 @@ class SquareWaveAudio {
     SquareWaveAudio& operator=(const SquareWaveAudio&) = delete;
 
     bool playing() const { return device_ != 0; }
+    // Why no device opened; empty when muted or playing.
+    const std::string& failure() const { return failure_; }
     // 0 is silence. The device is paused while silent, so a quiet program costs no work.
     void setFrequencyHz(int frequencyHz);
 
@@ -25,7 +29,7 @@ class SquareWaveAudio {
     void fill(Sint16* samples, int count);
 
     SDL_AudioDeviceID device_ = 0;
-    bool subsystemStarted_ = false;
+    std::string failure_;
     int sampleRateHz_ = 0;
     int frequencyHz_ = 0;                    // owned by the program's thread
     std::atomic<int> sharedFrequencyHz_{0};  // read by the audio thread

@@ -27,6 +27,9 @@ WindowFrontEnd::WindowFrontEnd(const std::string& title, int scale, bool mute,
     presenter_ = WindowPresenter::open(title, scale, openError_);
     if (!presenter_) return;
     audio_ = std::make_unique<SquareWaveAudio>(mute);
+    if (!audio_->failure().empty())
+        std::cerr << title << ": no sound device (" << audio_->failure()
+                  << "), running without sound\n";
     if (script) script_.emplace(std::move(*script), std::cerr, ScriptPlayer::AtEnd::carryOn);
 }
 
