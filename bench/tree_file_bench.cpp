@@ -1,10 +1,12 @@
 // Loading and saving large tree files, each beside a plain read or write of the same bytes:
 // a family tree of 100,000 persons (97 MB) and an account tree of 1,000,000 accounts and
-// receipts (101 MB). Loading and saving should take at most twice the plain transfer, and the
-// loaded tree should hold at most 1.5 times the file size in memory (counter memory_per_file_byte).
+// receipts (101 MB). Loading and saving should take at most twice the plain transfer (for
+// loading, counter load_per_plain_read measures the two side by side), and the loaded tree
+// should hold at most 1.5 times the file size in memory (counter memory_per_file_byte).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,32 +86,54 @@ struct LoadedTree {
     }
 };
 
+// The whole file into a buffer whose pages are already mapped: the floor of a read.
+void readWhole(const std::filesystem::path& path, std::vector<char>& buffer) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file || std::fread(buffer.data(), 1, buffer.size(), file) != buffer.size()) std::abort();
+    std::fclose(file);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each load is followed by a plain read of the same file, untimed, for the counter
+// load_per_plain_read: side by side the two meet the same conditions of a machine shared with
+// other work, so their ratio holds steadier than that of two benchmarks run one after the other.
 template <typename Node>
 void load(benchmark::State& state) {
     const auto& path = fileOf<Node>();
     const auto fileBytes = std::filesystem::file_size(path);
+    std::vector<char> buffer(fileBytes);
     double memoryRatio = 0;
+    double loadSeconds = 0, plainReadSeconds = 0;
     for (auto _ : state) {
-        LoadedTree<Node> loaded(path);
-        benchmark::DoNotOptimize(loaded.result.root);
-        memoryRatio = static_cast<double>(loaded.heap.realBytes()) / static_cast<double>(fileBytes);
+        const auto loadStart = std::chrono::steady_clock::now();
+        {
+            LoadedTree<Node> loaded(path);
+            benchmark::DoNotOptimize(loaded.result.root);
+            memoryRatio =
+                static_cast<double>(loaded.heap.realBytes()) / static_cast<double>(fileBytes);
+        }
+        loadSeconds += secondsSince(loadStart);
+        state.PauseTiming();
+        const auto readStart = std::chrono::steady_clock::now();
+        readWhole(path, buffer);
+        plainReadSeconds += secondsSince(readStart);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
     state.counters["memory_per_file_byte"] = memoryRatio;
+    state.counters["load_per_plain_read"] = loadSeconds / plainReadSeconds;
 }
 
-// The file into one buffer used again and again, its pages already mapped: the floor of a read.
 template <typename Node>
 void plainRead(benchmark::State& state) {
     const auto& path = fileOf<Node>();
     const auto fileBytes = std::filesystem::file_size(path);
     std::vector<char> buffer(fileBytes);
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (std::fread(buffer.data(), 1, fileBytes, file) != fileBytes) std::abort();
-        std::fclose(file);
-        benchmark::DoNotOptimize(buffer.data());
-    }
+    for (auto _ : state) readWhole(path, buffer);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
 }
 
