@@ -12,6 +12,7 @@
 #include "shell/bilingual.h"
 #include "shell/list_writer.h"
 #include "shell/menu_commands.h"
+#include "shell/sounds.h"
 #include "view/view_commands.h"
 
 namespace {
@@ -41,6 +42,14 @@ void changeNotes() {
     core::state().treeChanged = true;
 }
 
+// The list of every node has a fanfare of its own before its totals; the menu row plays one
+// more once the list has been left.
+void listOnScreen() {
+    core::state().printCopy = false;
+    accounts::listAllNodes();
+    if (core::state().soundEffects) shell::fanfare();
+}
+
 // The printer copy of the list of every node has its own heading, the same in both languages.
 void printedListOfAllNodes() {
     shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
@@ -66,8 +75,7 @@ Menu viewMenu() {
         {4, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nineBranchRow},
         {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
          view::fiveBranchCommand(programs::accountRecordKind())},
-        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey,
-         shell::withoutPrinterCopy(accounts::listAllNodes)},
+        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, listOnScreen},
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey,
          shell::withPrinterCopy(printedListOfAllNodes)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
