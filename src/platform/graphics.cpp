@@ -115,7 +115,10 @@ int Graphics::result() {
 
 void Graphics::enterMode(const ModeInfo& info) {
     video_.setGraphicsMode(info.width, info.height, info.colours);
-    for (int i = 0; i < 17; ++i) palette_[i] = video_.paletteRegister(i);
+    // On the screens of fewer colours the background still names one of the 16 colours.
+    for (int i = 0; i < 17; ++i)
+        palette_[i] =
+            info.colours < 16 ? Video::defaultPaletteRegisters()[i] : video_.paletteRegister(i);
     colour_ = maxColour();
     fillStyle_ = FillStyle::solid;
     fillColour_ = maxColour();
@@ -163,19 +166,6 @@ int Graphics::maxColour() const {
     return (initialised_ ? modeInfo(driver_, mode_).colours : video_.frame().colours) - 1;
 }
 
-std::uint8_t Graphics::modeColour(int colour) const {
-    switch (video_.frame().colours) {
-        case 2:
-            return colour != 0 ? 1 : 0;
-        case 4:
-            return static_cast<std::uint8_t>(colour & 3);
-        case 16:
-            return static_cast<std::uint8_t>(colour & 15);
-        default:
-            return static_cast<std::uint8_t>(colour);
-    }
-}
-
 void Graphics::clearDevice() {
     auto& pixels = video_.frame().pixels;
     std::fill(pixels.begin(), pixels.end(), 0);
@@ -209,7 +199,7 @@ void Graphics::setTextStyle(Font font, TextDirection direction, int size) {
 }
 
 void Graphics::putPixel(int x, int y, int colour) {
-    video_.frame().set(x, y, modeColour(colour));
+    video_.frame().set(x, y, video_.storedColour(colour));
     video_.noteChange();
 }
 
@@ -219,7 +209,7 @@ int Graphics::getPixel(int x, int y) const {
 
 void Graphics::line(int x1, int y1, int x2, int y2) {
     drawLine(video_.frame(), x1, y1, x2, y2, linePattern(lineStyle_), lineThickness_,
-             modeColour(colour_));
+             video_.storedColour(colour_));
     video_.noteChange();
 }
 
@@ -241,7 +231,8 @@ void Graphics::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::bar(int x1, int y1, int x2, int y2) {
-    fillRectangle(video_.frame(), x1, y1, x2, y2, fillPattern(fillStyle_), modeColour(fillColour_));
+    fillRectangle(video_.frame(), x1, y1, x2, y2, fillPattern(fillStyle_),
+                  video_.storedColour(fillColour_));
     video_.noteChange();
 }
 
@@ -262,8 +253,8 @@ void Graphics::bar3d(int x1, int y1, int x2, int y2, int depth, bool top) {
 }
 
 void Graphics::outTextXY(int x, int y, std::string_view cp437) {
-    drawText(video_.frame(), x, y, cp437, {font_, direction_, textSize_}, modeColour(colour_),
-             strokeStamps_);
+    drawText(video_.frame(), x, y, cp437, {font_, direction_, textSize_},
+             video_.storedColour(colour_), strokeStamps_);
     video_.noteChange();
 }
 

@@ -118,8 +118,6 @@ class Graphics {
   private:
     void fail(int code);
     void enterMode(const ModeInfo& info);
-    // The colour number a pixel stores on the framebuffer drawn on.
-    std::uint8_t modeColour(int colour) const;
 
     Video& video_;
     bool failRegistration_ = false;

@@ -64,24 +64,35 @@ void Machine::discardKeys() {
     parts_->pendingScanCode = 0;
 }
 
+void Machine::echo(std::string_view cp437) {
+    TextConsole& screen = console();
+    if (video().display() == DisplayKind::text) {
+        screen.write(cp437);
+        return;
+    }
+    // On a graphics screen the console's output goes through the BIOS teletype, in the text
+    // colour.
+    for (char character : cp437)
+        video().teletype(static_cast<std::uint8_t>(character), screen.textAttribute() & 15);
+}
+
 std::string Machine::readLine(int maxLength) {
     std::string line;
-    TextConsole& screen = console();
     for (;;) {
         std::uint8_t character = readKey();
         if (character == 0) {
             readKey();  // an extended key has no place in a line
         } else if (character == keys::enter) {
-            screen.writeLine();
+            echo("\r\n");
             return line;
         } else if (character == keys::backspace) {
             if (!line.empty()) {
                 line.pop_back();
-                screen.write("\x08 \x08");
+                echo("\x08 \x08");
             }
         } else if (character >= 32 && static_cast<int>(line.size()) < maxLength) {
             line += static_cast<char>(character);
-            screen.writeChar(character);
+            echo(std::string(1, static_cast<char>(character)));
         }
     }
 }

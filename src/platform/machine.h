@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,10 @@ class Machine {
     std::optional<Key> peekKey();
     void consumeHeadKey();
     void discardKeys();
-    // The console's line input: echoes what is typed at the cursor, Backspace takes back the
-    // last character, Enter ends the line (the cursor goes to the next line). At most
-    // maxLength characters are kept; further typing is not echoed.
+    // The console's line input: echoes what is typed at the cursor (on a graphics screen at the
+    // BIOS cursor, in the console's text colour), Backspace takes back the last character, Enter
+    // ends the line (the cursor goes to the next line). At most maxLength characters are kept;
+    // further typing is not echoed.
     std::string readLine(int maxLength = 127);
 
     void sound(int frequencyHz);
@@ -79,6 +81,8 @@ class Machine {
     void reset();
 
   private:
+    void echo(std::string_view cp437);
+
     // Everything a new machine starts with, replaced whole by reset(). The graphics library
     // draws into the video of its own parts, so the parts never move.
     struct Parts {

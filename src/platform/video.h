@@ -1,7 +1,8 @@
 #pragma once
 // The video adapter: which screen is shown (the text console or a graphics mode), the graphics
-// framebuffer of colour numbers, the palette registers and the colour registers (DAC), and the
-// planar video memory writes of the 16-colour modes.
+// framebuffer of colour numbers, the palette registers and the colour registers (DAC), the
+// video memory of the graphics modes as the adapters laid it out, and the BIOS cursor and
+// teletype output on a graphics screen.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -28,9 +29,24 @@ struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
 
+// How a graphics mode's pixels lie in video memory.
+enum class MemoryLayout {
+    none,            // no direct access (the modes of the Hercules, AT&T and 3270 adapters)
+    planar,          // A000h: 80 bytes a line in each of four planes, bit 7 leftmost
+    linear,          // A000h: one byte a pixel (the 256-colour mode)
+    cgaInterleaved,  // B800h: even lines from 0, odd lines from 2000h, 80 bytes a line of 8
+                     // pixels (2 colours) or 4 pixels of 2 bits (4 colours), leftmost highest
+};
+
+// The BIOS cursor of a graphics screen, in character cells from (0, 0) at the top left.
+struct CellPosition {
+    int column = 0, row = 0;
+};
+
 class Video {
   public:
     static constexpr int textMode = 3;
+    static constexpr std::uint16_t graphicsSegment = 0xA000, cgaSegment = 0xB800;
 
     Video();
 
@@ -45,11 +61,14 @@ class Video {
 
     DisplayKind display() const { return display_; }
     int biosMode() const { return biosMode_; }
+    MemoryLayout memoryLayout() const { return layout_; }
     TextConsole& text() { return text_; }
     const TextConsole& text() const { return text_; }
     Framebuffer& frame() { return frame_; }
     const Framebuffer& frame() const { return frame_; }
 
+    // The values the palette registers get at a mode set of the text and 16-colour modes.
+    static const std::array<std::uint8_t, 17>& defaultPaletteRegisters();
     void setPaletteRegister(int index, std::uint8_t value);  // 0..15, 16 = overscan
     std::uint8_t paletteRegister(int index) const {
         return palette_[index < 0 || index > 16 ? 0 : index];
@@ -59,13 +78,30 @@ class Video {
     void setColourRegisters(int first, std::span<const std::uint8_t> rgb);
 
     // The colour a person sees for a colour number of the current screen (text attribute
-    // nibble or framebuffer pixel).
+    // nibble or framebuffer pixel). A pixel of a 2- or 4-colour screen shows palette register
+    // 0 to 1 or 0 to 3, one of a 16-colour screen register 0 to 15, and those registers pick
+    // colour registers; a pixel of the 256-colour screen is a colour register itself.
     Rgb rgbOf(std::uint8_t colour) const;
+    // The colour number a pixel of the current graphics screen stores for a drawing colour:
+    // the low bits the mode has, and on a 2-colour screen any colour but 0 is 1.
+    std::uint8_t storedColour(int colour) const;
 
-    // Planar writes of the 16-colour BIOS modes: the sequencer's map mask selects the planes a
-    // byte written at A000:offset goes to (write mode 0). Mode 19 writes one pixel a byte.
+    // The sequencer's map mask: the planes a byte written at A000h goes to.
     void setMapMask(std::uint8_t planes) { mapMask_ = planes & 15; }
-    void writeVideoMemory(std::size_t offset, std::uint8_t value);
+    // The graphics controller's write mode. Write mode 0 is the one emulated: every plane the
+    // map mask enables takes the byte written. In the other write modes a planar write changes
+    // nothing.
+    void setWriteMode(int mode) { writeMode_ = mode & 3; }
+    // A byte written to video memory at segment:offset, as the current mode's layout places
+    // it; writes outside the shown screen, or to the other segment, change nothing.
+    void writeVideoMemory(std::uint16_t segment, std::size_t offset, std::uint8_t value);
+
+    // Video BIOS cursor position and teletype output: on the text screen the console's cursor
+    // and its teletype; on a graphics screen the graphics cursor and a character painted in
+    // the colour (see graphics_teletype.h).
+    void setCursorPosition(int column, int row);
+    CellPosition& graphicsCursor() { return graphicsCursor_; }
+    void teletype(std::uint8_t character, std::uint8_t colour);
 
     // Grows with every change that alters what is shown.
     std::uint64_t changeCount() const { return changes_ + text_.changeCount(); }
@@ -73,14 +109,19 @@ class Video {
 
   private:
     void resetPalette();
+    void writePlanar(std::size_t offset, std::uint8_t value);
+    void writeCga(std::size_t offset, std::uint8_t value);
 
     TextConsole text_;
     Framebuffer frame_;
     DisplayKind display_ = DisplayKind::text;
     int biosMode_ = textMode;
+    MemoryLayout layout_ = MemoryLayout::none;
     std::array<std::uint8_t, 17> palette_{};
     std::array<Rgb, 256> dac_{};
     std::uint8_t mapMask_ = 15;
+    int writeMode_ = 0;
+    CellPosition graphicsCursor_;
     std::uint64_t changes_ = 0;
 };
 
