@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/help_text.h"
@@ -76,6 +77,10 @@ struct ProgramState {
     // The files the tree holds only a part of, because memory ran out while they were read:
     // saving the tree under one of these names would cut that file down. Cleared with the tree.
     std::vector<std::string> partlyLoadedFiles;
+    // The labels of pictures whose label file could not be written when the picture was left:
+    // the file's name and the record it should hold. They are shown with the picture again and
+    // written when it is next left.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> unsavedPhotoLabels;
     bool combining = false;
     bool addingRoot = false;
     bool addingChild = false;

@@ -7,6 +7,7 @@
 #include "genealogy/person_card.h"
 #include "genealogy/person_commands.h"
 #include "genealogy/person_removal.h"
+#include "genealogy/photo_chooser.h"
 #include "genealogy/surname_change.h"
 #include "platform/machine.h"
 #include "programs/kantelvo_record_kind.h"
@@ -80,10 +81,7 @@ Menu viewMenu() {
         {7, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
          view::fiveBranchCommand(programs::personRecordKind())},
         {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, genealogy::listOnScreen},
-        {9, "PHOTOS            ", "VALOKUVAT         ", grey,
-         [] {
-             if (core::state().graphDriver < 9) shell::vgaNotice();
-         }},
+        {9, "PHOTOS            ", "VALOKUVAT         ", grey, genealogy::photosCommand},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(genealogy::listSearchScreen, 52000)},
         {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white,

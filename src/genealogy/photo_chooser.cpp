@@ -1,0 +1,163 @@
+#include "genealogy/photo_chooser.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/program_state.h"
+#include "genealogy/show_photo.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/console_helpers.h"
+#include "shell/menu_commands.h"
+#include "shell/mouse.h"
+
+namespace genealogy {
+namespace {
+
+using platform::machine;
+using platform::screen;
+
+constexpr int white = 15;
+constexpr int firstEntryRow = 4;  // the first file is list entry 4, shown on row 4
+constexpr int entriesShown = 21;  // the top entry and the 20 after it
+constexpr int lastHighlightedColumn = 40;
+constexpr int nameWidth = 20;
+constexpr int redrawPauseMs = 100;
+
+// The list with the entry numbers of the original: entry 4 is files[0].
+struct PhotoList {
+    std::vector<platform::DirectoryEntry> files;
+    int topEntry = firstEntryRow;
+    int pointerY = 24;  // the pointer goes to (20, pointerY + 1) at every redraw
+
+    int count() const { return firstEntryRow - 1 + static_cast<int>(files.size()); }
+    const platform::DirectoryEntry* entry(int number) const {
+        const int index = number - firstEntryRow;
+        if (index < 0 || index >= static_cast<int>(files.size())) return nullptr;
+        return &files[index];
+    }
+};
+
+int pointerRow() {
+    return shell::mouseY() / 8 + 1;
+}
+
+void redraw(const PhotoList& list) {
+    shell::mouseMoveTo(20, list.pointerY + 1);
+    screen().textColor(white);
+    shell::writeAt(1, 1, shell::say("*** choose a foto-file", "*** valitse kuvatiedosto"));
+    shell::writeAt(1, 2, "**  ESC=EXIT");
+    for (int i = 0; i < entriesShown; ++i) {
+        const platform::DirectoryEntry* file = list.entry(list.topEntry + i);
+        if (!file) break;
+        shell::writeAt(1, firstEntryRow + i, photoListEntry(*file).substr(0, 79));
+    }
+    machine().pauseMs(redrawPauseMs);
+    machine().discardKeys();
+}
+
+void blankListRows() {
+    for (int row = 3; row <= 25; ++row) {
+        screen().gotoXY(1, row);
+        screen().clearToEndOfLine();
+    }
+}
+
+// Scrolls the list by one entry while the pointer rests at its bottom or top; false when the
+// pointer is elsewhere or the list has come to its end.
+bool scrolledAtEdge(PhotoList& list) {
+    const int row = pointerRow();
+    if (row >= 23 && list.topEntry < list.count() - 5) {
+        ++list.topEntry;
+        list.pointerY = 176;
+    } else if (row <= 3 && list.topEntry > firstEntryRow) {
+        --list.topEntry;
+        list.pointerY = 16;
+    } else {
+        return false;
+    }
+    blankListRows();
+    return true;
+}
+
+// The picture on the pointer's row, shown; rows that show no picture only redraw.
+void chooseAtPointer(PhotoList& list) {
+    const int row = pointerRow();
+    const platform::DirectoryEntry* file =
+        row >= firstEntryRow && row < firstEntryRow + entriesShown
+            ? list.entry(list.topEntry + row - firstEntryRow)
+            : nullptr;
+    if (!file) return;
+    list.pointerY = 8 * (row - 1);
+    machine().discardKeys();
+    showPhoto(file->name);
+}
+
+enum class Key { none, leave, choose };
+
+Key readChooserKey() {
+    if (!machine().keyPressed()) return Key::none;
+    const std::uint8_t key = machine().readKey();
+    if (key == platform::keys::escape) return Key::leave;
+    if (key == platform::keys::enter || key == platform::keys::space) return Key::choose;
+    if (key == 0) {
+        const std::uint8_t scanCode = machine().readKey();
+        if (scanCode == platform::scan::up)
+            shell::mouseMoveTo(shell::mouseX(), shell::mouseY() - 8);
+        if (scanCode == platform::scan::down)
+            shell::mouseMoveTo(shell::mouseX(), shell::mouseY() + 8);
+    }
+    return Key::none;
+}
+
+}  // namespace
+
+std::string photoListEntry(const platform::DirectoryEntry& file) {
+    std::string entry = file.name;
+    entry.resize(std::max<std::size_t>(entry.size() + 1, nameWidth), ' ');
+    return entry + std::to_string(file.date.day) + "." + std::to_string(file.date.month) + "." +
+           std::to_string(file.date.year);
+}
+
+void photoChooser() {
+    screen().textColor(white);
+    screen().clearScreen();
+    PhotoList list;
+    list.files = platform::listFiles("*.PCX");
+    shell::mouseXRange(8, core::state().screenMaxX);
+    shell::mouseYRange(0, core::state().screenMaxY);
+    shell::mouseShow();
+    redraw(list);
+    int highlighted = -1;
+    for (;;) {
+        const Key key = readChooserKey();
+        if (key == Key::leave) return;
+        const int row = pointerRow() - 1;
+        if (row != highlighted) {
+            shell::highlightRow(row, 0, lastHighlightedColumn);
+            if (highlighted >= 0) shell::restoreRow(highlighted, 0, lastHighlightedColumn);
+            highlighted = row;
+        }
+        if (scrolledAtEdge(list)) {
+            redraw(list);
+            highlighted = -1;
+            continue;
+        }
+        const bool clicked = shell::leftReleased() || shell::rightReleased();
+        if (!clicked && key != Key::choose) continue;
+        chooseAtPointer(list);
+        redraw(list);
+        highlighted = -1;
+    }
+}
+
+void photosCommand() {
+    if (core::state().graphDriver > 8) {
+        photoChooser();
+    } else {
+        shell::vgaNotice();
+    }
+}
+
+}  // namespace genealogy
