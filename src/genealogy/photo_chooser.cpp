@@ -39,8 +39,8 @@ struct PhotoList {
     }
 };
 
-int pointerRow() {
-    return shell::mouseY() / 8 + 1;
+int rowOf(int pointerY) {
+    return pointerY / 8 + 1;
 }
 
 void redraw(const PhotoList& list) {
@@ -66,8 +66,7 @@ void blankListRows() {
 
 // Scrolls the list by one entry while the pointer rests at its bottom or top; false when the
 // pointer is elsewhere or the list has come to its end.
-bool scrolledAtEdge(PhotoList& list) {
-    const int row = pointerRow();
+bool scrolledAtEdge(PhotoList& list, int row) {
     if (row >= 23 && list.topEntry < list.count() - 5) {
         ++list.topEntry;
         list.pointerY = 176;
@@ -83,7 +82,7 @@ bool scrolledAtEdge(PhotoList& list) {
 
 // The picture on the pointer's row, shown; rows that show no picture only redraw.
 void chooseAtPointer(PhotoList& list) {
-    const int row = pointerRow();
+    const int row = rowOf(shell::mouseY());
     const platform::DirectoryEntry* file =
         row >= firstEntryRow && row < firstEntryRow + entriesShown
             ? list.entry(list.topEntry + row - firstEntryRow)
@@ -130,16 +129,18 @@ void photoChooser() {
     shell::mouseShow();
     redraw(list);
     int highlighted = -1;
+    // Each pass polls the keyboard and the pointer no more than four times, so a click is seen
+    // in the pass after the one it came in.
     for (;;) {
         const Key key = readChooserKey();
         if (key == Key::leave) return;
-        const int row = pointerRow() - 1;
-        if (row != highlighted) {
-            shell::highlightRow(row, 0, lastHighlightedColumn);
+        const int row = rowOf(shell::mouseY());
+        if (row - 1 != highlighted) {
+            shell::highlightRow(row - 1, 0, lastHighlightedColumn);
             if (highlighted >= 0) shell::restoreRow(highlighted, 0, lastHighlightedColumn);
-            highlighted = row;
+            highlighted = row - 1;
         }
-        if (scrolledAtEdge(list)) {
+        if (scrolledAtEdge(list, row)) {
             redraw(list);
             highlighted = -1;
             continue;

@@ -25,9 +25,19 @@ void writeAtTopLeft(std::string_view cp437) {
     for (char character : cp437) video.teletype(static_cast<std::uint8_t>(character), labelColour);
 }
 
+// The pointer where the driver last reported it: for a move, where it went; for a click, where
+// the button was let go.
+int pointerX() {
+    return shell::mouseState().mouseLastX;
+}
+
+int pointerY() {
+    return shell::mouseState().mouseLastY;
+}
+
 void showLabelNearPointer(const PhotoLabels& labels) {
     writeAtTopLeft(std::string(labelTextLength, ' '));
-    if (const PhotoLabel* label = labelNear(labels, shell::mouseX(), shell::mouseY()))
+    if (const PhotoLabel* label = labelNear(labels, pointerX(), pointerY()))
         writeAtTopLeft(std::string(label->text.bytes.begin(), label->text.bytes.end()));
 }
 
@@ -46,7 +56,7 @@ std::string typedText() {
 }
 
 void placeLabel(PhotoLabels& labels) {
-    const int x = shell::mouseX(), y = shell::mouseY();
+    const int x = pointerX(), y = pointerY();
     shell::beep(600, 60);
     const std::string text = typedText();
     shell::beep(1000, 50);
@@ -60,6 +70,8 @@ bool runLabelMode(PhotoLabels& labels) {
     shell::mouseMoveTo(200, 20);
     shell::mouseShow();
     bool changed = false;
+    // Each pass polls the keyboard and the pointer four times, and a right click is taken up
+    // before the pointer is asked anything more, so the keys typed after it reach the text.
     for (;;) {
         if (machine().keyPressed()) {
             const std::uint8_t key = machine().readKey();
