@@ -4,6 +4,7 @@
 #include "genealogy/person_display.h"
 #include "genealogy/person_form.h"
 #include "genealogy/relative_lines.h"
+#include "genealogy/show_photo.h"
 #include "platform/machine.h"
 
 namespace programs {
@@ -27,6 +28,7 @@ view::RecordKind<tree::PersonNode> personRecordKind() {
     };
     kind.showNode = [](tree::PersonNode& person) { genealogy::showPerson(person); };
     kind.listChildren = [](tree::PersonNode& person) { genealogy::listChildren(person); };
+    kind.showPhoto = [](tree::PersonNode& person) { genealogy::showPersonPhoto(person); };
     return kind;
 }
 

@@ -170,6 +170,7 @@ Next NineBranchSession<Node>::showNodeAtPointer() {
         showNodeWithChildren(*node, kind_, childListHeading(false));
         waitForRightRelease(true);
         platform::screen().clearScreen();
+        if (kind_.showPhoto) kind_.showPhoto(*node);
         shell::mouseMoveTo(x, y);
         shell::clearMouseEvents();
     });

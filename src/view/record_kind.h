@@ -22,6 +22,9 @@ struct RecordKind {
     std::function<void(Node&)> openForm;
     std::function<void(Node&)> showNode;
     std::function<void(Node&)> listChildren;
+    // After a right-pressed node's data and child list, on the cleared text screen: kantelvo
+    // shows the photograph the person's free text names.
+    std::function<void(Node&)> showPhoto;
 };
 
 }  // namespace view

@@ -275,7 +275,9 @@ TEST_F(PcxDisplayTest, LinesTooLongForTheScreenOrTheFileAreCut) {
         ASSERT_TRUE(pcxDisplay("P.PCX"));
         const platform::Framebuffer& frame = machine().video().frame();
         EXPECT_NE(frame.at(c.lastX, 199), 0);
-        if (c.lastX + 1 < frame.width) EXPECT_EQ(frame.at(c.lastX + 1, 199), 0);
+        if (c.lastX + 1 < frame.width) {
+            EXPECT_EQ(frame.at(c.lastX + 1, 199), 0);
+        }
     }
 }
 
