@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
   unifont hershey-fonts-data
   clang libclang-rt-dev clang-format
+  netpbm
 )
 
 missing=()

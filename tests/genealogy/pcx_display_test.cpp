@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -153,6 +154,55 @@ TEST_F(PictureFromPpmtopcx, FourColoursOfTwoBitsInMode4) {
     show(317, 200, drawing, "-packed");
     EXPECT_EQ(machine().video().biosMode(), 4);
     expectShown(317, 200, drawing, asIs);
+}
+
+// A colour as a screen of the 64 colours shows it: each component at its level of four.
+Rgb throughPaletteRegister(Rgb colour) {
+    auto component = [](std::uint8_t value) { return static_cast<std::uint8_t>(value / 64 * 85); };
+    return {component(colour.red), component(colour.green), component(colour.blue)};
+}
+
+// The pixels of a binary PPM file, row by row.
+std::vector<Rgb> readPpm(const std::string& path, int& width, int& height) {
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    file >> magic >> width >> height >> maximum;
+    file.get();
+    std::vector<Rgb> pixels(static_cast<std::size_t>(width) * height);
+    for (Rgb& pixel : pixels) {
+        char rgb[3] = {};
+        file.read(rgb, 3);
+        pixel = {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                 static_cast<std::uint8_t>(rgb[2])};
+    }
+    return pixels;
+}
+
+TEST_F(PictureFromPpmtopcx, TheDemoPicturesShowWhatNetpbmReadsInThem) {
+    struct Case {
+        const char* name;
+        int mode;
+        Rgb (*seen)(Rgb);
+    };
+    const Case cases[] = {{"TALO.PCX", 18, throughDac},
+                          {"JARVI.PCX", 19, throughDac},
+                          {"LAIVA.PCX", 6, throughPaletteRegister}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source =
+            std::string(KS_TEST_DATA_DIR) + "/../data/demo/kantelvo/" + c.name;
+        const std::string command = "pcxtoppm " + source + " > netpbm.ppm 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "netpbm's pcxtoppm is needed: " << command;
+        int width = 0, height = 0;
+        const std::vector<Rgb> pixels = readPpm("netpbm.ppm", width, height);
+        ASSERT_GT(width * height, 0);
+        std::filesystem::copy_file(source, c.name);
+        ASSERT_TRUE(pcxDisplay(c.name));
+        EXPECT_EQ(machine().video().biosMode(), c.mode);
+        expectShown(
+            width, height, [&](int x, int y) { return pixels[y * width + x]; }, c.seen);
+    }
 }
 
 // ---- Palettes and reports, on pictures written here.

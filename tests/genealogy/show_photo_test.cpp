@@ -10,7 +10,9 @@
 
 #include "core/program_state.h"
 #include "genealogy/photo_chooser.h"
+#include "photo_input_check.h"
 #include "platform/machine.h"
+#include "support/fuzz_inputs.h"
 #include "support/scratch_directory.h"
 #include "tree/nodes.h"
 
@@ -92,6 +94,13 @@ TEST(ShowPhoto, ANameWithADirectoryPartIsAFileThatCannotBeFound) {
     machine().setFrontEnd(nullptr);
     EXPECT_FALSE(std::filesystem::exists("../PIC.nim"));
     std::filesystem::current_path(outside.path());
+}
+
+// The fuzz target's seed corpus and every input with which it once found a fault, through the
+// fuzz target's own check: each picture is shown or reported, and a label placed on it.
+TEST(ShowPhoto, FuzzCorpusAndPastFindingsShowAndLabelSoundly) {
+    testsupport::expectEveryFuzzInputPasses(KS_TEST_DATA_DIR, "genealogy", "photo",
+                                            testing::checkPhotoInput);
 }
 
 }  // namespace

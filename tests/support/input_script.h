@@ -66,6 +66,20 @@ class InputScript : public platform::FrontEnd {
         event.position = platform::PointerPosition{x, y};
         return push(std::move(event));
     }
+    // A click of the right button, and a move of the pointer, in the driver's coordinates.
+    InputScript& rightClick(int x, int y) {
+        platform::ScriptCommand event;
+        event.kind = platform::CommandKind::click;
+        event.button = platform::MouseButton::right;
+        event.position = platform::PointerPosition{x, y};
+        return push(std::move(event));
+    }
+    InputScript& move(int x, int y) {
+        platform::ScriptCommand event;
+        event.kind = platform::CommandKind::move;
+        event.position = platform::PointerPosition{x, y};
+        return push(std::move(event));
+    }
     // Time passing without input.
     InputScript& wait(std::uint64_t ms) {
         platform::ScriptCommand event;

@@ -1,13 +1,16 @@
-// Writes the demonstration data of both programs: a family tree with its notes for kantelvo and
-// a year of household accounts with their notes for saldoma. The output is the same bytes on
-// every run, so the files kept in the repository can be checked against a fresh run.
+// Writes the demonstration data of both programs: a family tree with its notes and photographs
+// for kantelvo and a year of household accounts with their notes for saldoma. The output is the
+// same bytes on every run, so the files kept in the repository can be checked against a fresh
+// run.
 //
-// usage: ks_demo_data FOLDER   (writes FOLDER/kantelvo/SUKU.* and FOLDER/saldoma/KOTI.*)
+// usage: ks_demo_data FOLDER   (writes FOLDER/kantelvo/SUKU.*, the pictures beside it, and
+//                               FOLDER/saldoma/KOTI.*)
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 
+#include "demo_pictures.h"
 #include "family.h"
 #include "household.h"
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!demo::writeFamily(familyFolder)) return 1;
+    if (!demo::writeDemoPictures(familyFolder)) return 1;
     if (!demo::writeHousehold(householdFolder)) return 1;
     return 0;
 }

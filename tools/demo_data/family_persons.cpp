@@ -20,7 +20,9 @@ const std::vector<FamilyPerson>& familyPersons() {
          "KAISA HIETALA",
          "2.2.1821",
          "14.11.1889",
-         {"Talollinen, Pihlajamäen perintötila, Etelä-Pohjanmaa.",
+         // Characters 2 to 14 of a first line that begins with "*" name the person's photograph.
+         {"*TALO.PCX      Pihlajamäen päärakennus, jonka Heikki rakensi.",
+          "Talollinen, Pihlajamäen perintötila, Etelä-Pohjanmaa.",
           "Farmer on the Pihlajamäki homestead in Southern Ostrobothnia.",
           "Rakensi uuden päärakennuksen 1860. Kuoli keuhkokuumeeseen."}},
 
@@ -61,7 +63,8 @@ const std::vector<FamilyPerson>& familyPersons() {
          "HANNA NIEMI",
          "12.3.1860",
          "5.10.1936",
-         {"Lähti Amerikkaan 1887 Hangon kautta. Kuparikaivosmies Hancockissa, Michigan.",
+         {"*LAIVA.PCX     Laiva, jolla Erkki lähti Hangosta 1887.",
+          "Lähti Amerikkaan 1887 Hangon kautta. Kuparikaivosmies Hancockissa, Michigan.",
           "Emigrated in 1887; copper miner in Hancock, Michigan. Called Eric in the U.S.",
           "Kirjeitä kotiin 1888-1930, säilyneet Juhon jälkeläisillä."}},
 
