@@ -59,26 +59,16 @@ class InputScript : public platform::FrontEnd {
         return *this;
     }
     InputScript& extended(std::uint8_t scanCode) { return key(platform::Key{0, scanCode}); }
-    // A left click at a point in the driver's coordinates.
+    // A left click, a right click and a move of the pointer, at a point in the driver's
+    // coordinates.
     InputScript& click(int x, int y) {
-        platform::ScriptCommand event;
-        event.kind = platform::CommandKind::click;
-        event.position = platform::PointerPosition{x, y};
-        return push(std::move(event));
+        return pointer(platform::CommandKind::click, platform::MouseButton::left, x, y);
     }
-    // A click of the right button, and a move of the pointer, in the driver's coordinates.
     InputScript& rightClick(int x, int y) {
-        platform::ScriptCommand event;
-        event.kind = platform::CommandKind::click;
-        event.button = platform::MouseButton::right;
-        event.position = platform::PointerPosition{x, y};
-        return push(std::move(event));
+        return pointer(platform::CommandKind::click, platform::MouseButton::right, x, y);
     }
     InputScript& move(int x, int y) {
-        platform::ScriptCommand event;
-        event.kind = platform::CommandKind::move;
-        event.position = platform::PointerPosition{x, y};
-        return push(std::move(event));
+        return pointer(platform::CommandKind::move, platform::MouseButton::left, x, y);
     }
     // Time passing without input.
     InputScript& wait(std::uint64_t ms) {
@@ -104,6 +94,13 @@ class InputScript : public platform::FrontEnd {
         std::function<void()> look;  // set for a look, which is no event
     };
 
+    InputScript& pointer(platform::CommandKind kind, platform::MouseButton button, int x, int y) {
+        platform::ScriptCommand event;
+        event.kind = kind;
+        event.button = button;
+        event.position = platform::PointerPosition{x, y};
+        return push(std::move(event));
+    }
     InputScript& push(platform::ScriptCommand event) {
         steps_.push_back({std::move(event), {}});
         return *this;
