@@ -95,5 +95,26 @@ TEST_F(ScreenRendererTest, GraphicsPixelsAndThePointerAreDrawnAgainWhereTheyChan
     EXPECT_EQ(update(), (ImageRectangle{637, 478, 3, 2}));
 }
 
+TEST_F(ScreenRendererTest, APicturesColourRegistersAndCgaPixelsReachTheKeptPicture) {
+    video.setBiosMode(19);
+    video.writeVideoMemory(Video::graphicsSegment, 320 * 10 + 7, 200);
+    update();
+    const std::uint8_t orange[] = {63, 40, 0};
+    video.setColourRegisters(200, orange);
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 320, 200}));
+    const std::size_t at = (10 * 320 + 7) * 3;
+    EXPECT_EQ(renderer.image().rgb[at], 255);
+    EXPECT_EQ(renderer.image().rgb[at + 1], 161);
+    EXPECT_EQ(renderer.image().rgb[at + 2], 0);
+
+    video.setBiosMode(4);
+    video.writeVideoMemory(Video::cgaSegment, 0x2000, 0x10);  // line 1, pixel 1 in colour 1
+    update();
+    video.setPaletteRegister(1, 4);  // red
+    EXPECT_EQ(update(), (ImageRectangle{0, 0, 320, 200}));
+    EXPECT_EQ(renderer.image().rgb[(320 + 1) * 3], 170);
+    EXPECT_EQ(renderer.image().rgb[(320 + 1) * 3 + 1], 0);
+}
+
 }  // namespace
 }  // namespace platform
