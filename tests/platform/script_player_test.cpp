@@ -239,6 +239,35 @@ TEST_F(ScriptPlayerTest, AnEventNobodyTakesEndsTheRunAfterTheStallLimit) {
     }
 }
 
+TEST_F(ScriptPlayerTest, AfterPatienceAnUntakenEventIsLeftWithTheMachineAndTheNextFollows) {
+    bool released = false;
+    pc.mouse().reset();
+    pc.mouse().setHandler(mouseEvent::leftReleased,
+                          [&](std::uint16_t, std::uint16_t, int, int) { released = true; });
+    std::uint64_t clickSeenAtMs = 0;
+    Outcome outcome = play("patience 500\nkey a\nclick 80 40\nkey Esc\n", [&](Machine& machine) {
+        // A screen that reads only the pointer, until it has been clicked.
+        while (!released) machine.poll(PollKind::pointer);
+        clickSeenAtMs = machine.clock().nowMs();
+        EXPECT_EQ(machine.readKey(), 'a');  // the key waited in the buffer
+        readUntilEscape(machine);
+    });
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_GE(clickSeenAtMs, 500u);
+    EXPECT_LT(clickSeenAtMs, 600u);
+}
+
+TEST_F(ScriptPlayerTest, PatienceStillEndsARunWhoseProgramNoLongerPolls) {
+    Outcome outcome = play("patience 500\nkey a\nkey b\n", [](Machine& machine) {
+        machine.readKey();
+        for (;;) machine.pauseMs(1000);
+    });
+    EXPECT_EQ(outcome.status, 99);
+    EXPECT_NE(outcome.errors.find("took this event but did not poll again: key a"),
+              std::string::npos)
+        << outcome.errors;
+}
+
 TEST_F(ScriptPlayerTest, WhenTheProgramEndsByItselfTheLastGroupIsJudged) {
     struct Case {
         const char* farewell;

@@ -135,6 +135,11 @@ TEST(ScriptCommands, ChecksKeepTheirArguments) {
     EXPECT_TRUE(dumpText.isDump());
     EXPECT_EQ(only("dump-png \"out dir/shot.png\"").path, "out dir/shot.png");
     EXPECT_EQ(only("dump-tones tones.txt").kind, CommandKind::dumpTones);
+
+    ScriptCommand patience = only("patience 3000");
+    EXPECT_EQ(patience.kind, CommandKind::patience);
+    EXPECT_EQ(patience.waitMs, 3000u);
+    EXPECT_FALSE(patience.isEvent() || patience.isExpectation() || patience.isDump());
 }
 
 TEST(ScriptStrings, QuotesEscapesCommentsAndCodePage) {
@@ -183,6 +188,8 @@ TEST(ScriptErrors, EachWrongLineIsNamedWithItsFileAndNumber) {
         {"press up 1 2", "usage: press [left|right|middle] [X Y]"},
         {"wait -5", "MS must be a whole number"},
         {"wait", "usage: wait MS"},
+        {"patience", "usage: patience MS"},
+        {"patience soon", "MS must be a whole number"},
         {"expect-text 0 1 \"a\"", "COL must be a whole number from 1 to 80"},
         {"expect-text 1 51 \"a\"", "ROW must be a whole number from 1 to 50"},
         {"expect-text 79 1 \"abc\"", "runs past column 80"},

@@ -36,11 +36,16 @@ bool DeliveryRule::taken(Machine& machine) const {
     return pointerPolled_ || !machine.mouse().installed();
 }
 
+bool DeliveryRule::outOfPatience(Machine& machine) const {
+    return patienceMs_ > 0 &&
+           machine.clock().nowMs() - deliveredAtMs_ >= patienceMs_ + inFlight_->waitMs;
+}
+
 bool DeliveryRule::due(Machine& machine, PollKind kind) {
     if (inFlight_) {
         // The query that follows this poll is what sees a pointer event delivered before it,
         // so the event counts as taken from the next poll on.
-        bool wasTaken = taken(machine);
+        bool wasTaken = taken(machine) || outOfPatience(machine);
         if (kind == PollKind::pointer) pointerPolled_ = true;
         if (!wasTaken) return false;
         inFlight_ = nullptr;

@@ -13,6 +13,9 @@
 //   (a click is followed by the queries of its position) and draw what it shows next. The
 //   first event is due in the same way after the first settlePolls polls of the run, so the
 //   program can first draw the screen it waits on.
+// - With a patience set, an event the program has not taken that long after its delivery is
+//   left with the machine (a key stays in the keyboard buffer, a click has reached the mouse
+//   driver) and counts as taken, as from a person who does not wait for every key to be read.
 #include <cstdint>
 
 #include "platform/front_end.h"
@@ -41,13 +44,18 @@ class DeliveryRule {
     std::uint64_t deliveredAtMs() const { return deliveredAtMs_; }
     // When the last event was taken; 0 before the first.
     std::uint64_t takenAtMs() const { return takenAtMs_; }
+    // 0, the default, waits for every event until it is taken.
+    void setPatienceMs(std::uint64_t patienceMs) { patienceMs_ = patienceMs; }
 
   private:
+    bool outOfPatience(Machine& machine) const;
+
     const ScriptCommand* inFlight_ = nullptr;
     std::uint64_t deliveredAtMs_ = 0;
     bool pointerPolled_ = false;  // a pointer poll since the delivery
     int pollsSinceTaken_ = 0;
     std::uint64_t takenAtMs_ = 0;
+    std::uint64_t patienceMs_ = 0;
 };
 
 }  // namespace platform

@@ -181,6 +181,7 @@ Commands LineParser::single() {
     static constexpr Form forms[] = {
         {"move", CommandKind::move, 2, "move X Y"},
         {"wait", CommandKind::wait, 1, "wait MS"},
+        {"patience", CommandKind::patience, 1, "patience MS"},
         {"expect-text", CommandKind::expectText, 3, "expect-text COL ROW \"TEXT\""},
         {"expect-contains", CommandKind::expectContains, 1, "expect-contains \"TEXT\""},
         {"expect-attr", CommandKind::expectAttr, 3, "expect-attr COL ROW ATTR"},
@@ -202,6 +203,7 @@ Commands LineParser::single() {
             made.position = position(0, -largestCoordinate);
             break;
         case CommandKind::wait:
+        case CommandKind::patience:
             if (auto ms = number(0, 0, 100000000, "MS"))
                 made.waitMs = static_cast<std::uint64_t>(*ms);
             break;

@@ -32,6 +32,8 @@ enum class CommandKind {
     dumpText,
     dumpPng,
     dumpTones,
+    // a setting of the player from this line on
+    patience,
 };
 
 struct PointerPosition {
@@ -46,7 +48,7 @@ struct ScriptCommand {
     Key key{};                                // key
     MouseButton button = MouseButton::left;   // click, press, release
     std::optional<PointerPosition> position;  // move; click, press, release when given; pixel
-    std::uint64_t waitMs = 0;                 // wait
+    std::uint64_t waitMs = 0;                 // wait; patience: how long an event may wait
     int column = 0, row = 0;                  // expect-text, expect-attr (1-based)
     std::string text;                         // expect-text, expect-contains (CP437)
     int value = 0;                            // expect-attr: attribute; expect-pixel: colour
@@ -60,7 +62,7 @@ struct ScriptCommand {
     bool isExpectation() const {
         return kind >= CommandKind::expectText && kind <= CommandKind::expectMode;
     }
-    bool isDump() const { return kind >= CommandKind::dumpText; }
+    bool isDump() const { return kind >= CommandKind::dumpText && kind <= CommandKind::dumpTones; }
 };
 
 struct Script {

@@ -34,7 +34,9 @@ void ScriptPlayer::gatherGroup() {
     dumps_.clear();
     while (next_ < script_.commands.size() && !script_.commands[next_].isEvent()) {
         const ScriptCommand& check = script_.commands[next_++];
-        if (check.isExpectation())
+        if (check.kind == CommandKind::patience)
+            delivery_.setPatienceMs(check.waitMs);
+        else if (check.isExpectation())
             checks_.push_back({&check, false});
         else
             dumps_.push_back(&check);

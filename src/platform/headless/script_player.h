@@ -9,7 +9,9 @@
 //   of the group after the last event are settled (dumps written, expectations judged) and the
 //   next event is delivered, or the run ends with status 0 after the last line;
 // - an expectation that never held, a dump that cannot be written, and an event not taken
-//   within stallLimitMs end the run with status 99 and a report on the error stream.
+//   within stallLimitMs end the run with status 99 and a report on the error stream;
+// - a `patience MS` line sets the patience of the delivery rule from there on; a program that
+//   no longer polls still meets the stall limit.
 #include <cstdint>
 #include <iostream>
 #include <optional>
