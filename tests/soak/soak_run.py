@@ -1,0 +1,122 @@
+"""Plays one soak script against its program and judges the run.
+
+A run fails when the program crashes, a sanitizer reports, the run hangs (it does not end
+within the time limit, or the program stops polling for input), the program ends with a
+status other than 0, or a tree or notes file in its directory is not a whole number of records
+afterwards. The script itself says how it runs, in the "#!" lines that scenario_runner.py reads.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import scenario_runner  # noqa: E402  (the directives of a script and their meaning)
+
+RECORD_SIZES = {".smp": 972, ".mkp": 101, ".doc": 81}
+SANITIZER_MARKS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "UndefinedBehaviorSanitizer", "SUMMARY: AddressSanitizer"]
+# The script player's words for a program that has stopped polling for input: with the
+# patience the soak scripts set, an event the program merely ignores is passed over, so only a
+# program that pauses for ever meets the player's stall limit.
+HANG_MARKS = ["took this event but did not poll again", "did not poll again after the last line",
+              "did not take this event"]
+ENDED_MARK = re.compile(r":(\d+): the program ended \(exit status \d+\) before this line")
+SANITIZER_OPTIONS = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
+                     "UBSAN_OPTIONS": "print_stacktrace=1"}
+
+
+@dataclass
+class Outcome:
+    failure: str = ""  # what went wrong, empty for a good run
+    seconds: float = 0.0
+    ended_at_line: int = 0  # the first line not played when the program ended by itself
+    log: list = field(default_factory=list)  # the tail of the program's output, for a report
+
+    @property
+    def failed(self):
+        return bool(self.failure)
+
+
+def sanitizer_report(stderr):
+    for mark in SANITIZER_MARKS:
+        at = stderr.find(mark)
+        if at >= 0:
+            return stderr[at:].splitlines()[0]
+    return ""
+
+
+def misshapen_files(folder):
+    """Tree and notes files that are not a whole number of records."""
+    problems = []
+    for name in sorted(os.listdir(folder)):
+        size = RECORD_SIZES.get(os.path.splitext(name)[1].lower())
+        path = os.path.join(folder, name)
+        if size and os.path.isfile(path) and os.path.getsize(path) % size:
+            problems.append(f"{name} has {os.path.getsize(path)} bytes,"
+                            f" not a whole number of {size}-byte records")
+    return problems
+
+
+def judge(returncode, stderr, timed_out, timeout, folder, outside):
+    """The failure of a finished run, or "" when it went well."""
+    if timed_out:
+        return f"hang: the run did not end within {timeout} s"
+    if returncode < 0:
+        return f"crash: ended by signal {signal.Signals(-returncode).name}"
+    report = sanitizer_report(stderr)
+    if report:
+        return "sanitizer: " + report
+    for mark in HANG_MARKS:
+        if mark in stderr:
+            return "hang: " + next(line for line in stderr.splitlines() if mark in line)
+    if returncode != 0:
+        return f"exit status {returncode}"
+    problems = misshapen_files(folder)
+    if outside:
+        problems.append("wrote outside its directory: " + ", ".join(outside))
+    return "; ".join(problems)
+
+
+def play(bin_folder, script_path, fixtures, timeout, keep=False):
+    """Runs the script in a fresh directory; returns its Outcome."""
+    scenario = scenario_runner.read_scenario(script_path, fixtures)
+    executable = os.path.join(bin_folder, scenario.program)
+    # The run's directory lies in a folder of its own, so a file written beside it is seen.
+    parent = tempfile.mkdtemp(prefix="soak-")
+    folder = os.path.join(parent, "run")
+    os.mkdir(folder)
+    try:
+        for name, content in scenario.files.items():
+            with open(os.path.join(folder, name), "wb") as made:
+                made.write(content)
+        command = [executable, "--headless", "--script", os.path.abspath(script_path)]
+        command += scenario.args
+        environment = dict(os.environ, **SANITIZER_OPTIONS, **scenario.environment)
+        started = time.monotonic()
+        timed_out = False
+        try:
+            result = subprocess.run(command, cwd=folder, capture_output=True, timeout=timeout,
+                                    env=environment)
+            returncode, stderr = result.returncode, result.stderr.decode("utf-8", "replace")
+        except subprocess.TimeoutExpired as expired:
+            timed_out, returncode = True, None
+            stderr = (expired.stderr or b"").decode("utf-8", "replace")
+        outcome = Outcome(seconds=time.monotonic() - started)
+        outside = sorted(set(os.listdir(parent)) - {"run"})
+        outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside)
+        if ended := ENDED_MARK.search(stderr):
+            outcome.ended_at_line = int(ended.group(1))
+        outcome.log = stderr.splitlines()[-30:]
+        if keep:
+            outcome.log.append(f"(the run's directory is kept: {folder})")
+        return outcome
+    finally:
+        if not keep:
+            shutil.rmtree(parent, ignore_errors=True)
