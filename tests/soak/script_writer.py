@@ -62,6 +62,11 @@ PATIENCE_MS = 2000
 ADAPTERS = ["VGA"] * 12 + ["EGA", "EGA64", "CGA", "MCGA", "HERC", "ATT", "EGAMONO", "PC3270"]
 
 
+def program_of(seed):
+    """The program a script of this seed runs: the first draw of its random numbers."""
+    return random.Random(seed).choice(sorted(MENUS))
+
+
 def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -78,18 +83,32 @@ class ScriptWriter:
         self.receipts = list(receipts) or [1]
         self.lines = []
         self.events = 0
-        self.program = self.rng.choice(sorted(MENUS))
+        self.program = program_of(seed)
         self.finnish = self.rng.random() < 0.5
         self.options = self.choose_options()
 
     # -- the run's set-up --------------------------------------------------------------------
 
-    def settings_record(self):
+    def settings_file(self):
+        """One record of the language of the run, now and then after others or before a part
+        of one, and with values out of range, as a file from elsewhere may hold them."""
         rng = self.rng
-        speed_up = 1 if rng.random() < 0.7 else 0
-        sound = rng.randrange(2)
+
+        def record(language):
+            speed_up = 1 if rng.random() < 0.7 else 0
+            background_five, background_nine = rng.randrange(16), rng.randrange(16)
+            if rng.random() < 0.05:
+                speed_up, background_five, background_nine = 7, 300, 65535
+            return (bytes([speed_up, rng.randrange(2), 0]) + background_five.to_bytes(2, "little")
+                    + background_nine.to_bytes(2, "little") + language.to_bytes(2, "little"))
+
         language = 2 if self.finnish else rng.choice([1, 1, 1, 0])
-        return bytes([speed_up, sound, 0, rng.randrange(16), 0, rng.randrange(16), 0, language, 0])
+        content = record(language)
+        if rng.random() < 0.1:
+            content = record(rng.choice([0, 1, 2, 3, 9999])) + content
+        if rng.random() < 0.05:
+            content += bytes(rng.randrange(1, 9))
+        return content
 
     def choose_options(self):
         rng = self.rng
@@ -100,7 +119,7 @@ class ScriptWriter:
         if rng.random() < 0.05:
             options.append("--no-mouse")
         if rng.random() < 0.1:
-            options += ["--heap-size", rng.choice(["100k", "200k", "2M"])]
+            options += ["--heap-size", rng.choice(["30k", "64k", "100k", "200k", "2M"])]
         return options
 
     def header(self, demo_files):
@@ -108,7 +127,7 @@ class ScriptWriter:
         lines = [f"# soak script, seed {self.seed}: {self.program} in {language}",
                  f"#! program: {self.program}",
                  "#! args: " + " ".join(self.options),
-                 "#! file asetuk.set hex: " + self.settings_record().hex(" ")]
+                 "#! file asetuk.set hex: " + self.settings_file().hex(" ")]
         lines += [f"#! file {name} from: {self.program}/{name}" for name in demo_files]
         # A person who does not wait for ever when a key or click goes unread.
         lines.append(f"patience {PATIENCE_MS}")
@@ -426,7 +445,8 @@ class ScriptWriter:
         menus = MENUS[self.program]
         if menu is None:
             menu = rng.choices(range(4), MENU_WEIGHTS)[0]
-        if row is None:
+        while row is None or (menus[menu][row] == "quit" and rng.random() < 0.85):
+            # Quitting ends the run: a script quits now and then, and always at its end.
             row = rng.choice(sorted(menus[menu]))
         first, last = MENU_COLUMNS[menu]
         self.move(self.cell_point(rng.randrange(first, last + 1), 3))

@@ -3,12 +3,14 @@
 in both languages, for a bounded time.
 
     soak.py --bin BUILD/bin [--seconds 90] [--seed N] [--jobs 2] [--failures DIR]
-    soak.py --bin BUILD/bin --replay SCRIPT [SCRIPT ...]
+    soak.py --bin BUILD/bin --replay SCRIPT [SCRIPT ...] [--shrink]
 
 Each script gets its own seed (the run's seed, then one more for each script), printed with
 every failure; --seed N --runs 1 writes and plays the script of seed N again. A failing
 script is kept in the failures folder, with the failure on its first line; --replay plays kept
-scripts again and says whether they still fail. Run it on a sanitizer build.
+scripts again and says whether they still fail, and --shrink writes beside each failing one
+the shortest script found that fails the same way (NAME.short.script). Run it on a sanitizer
+build.
 """
 
 import argparse
@@ -20,8 +22,9 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shrink  # noqa: E402
 import soak_run  # noqa: E402
-from script_writer import ScriptWriter  # noqa: E402
+from script_writer import ScriptWriter, program_of  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEMO_DATA = os.path.join(REPOSITORY, "data", "demo")
@@ -78,7 +81,7 @@ def keep_failure(folder, writer, text, outcome):
 
 
 def soak_one(arguments, seed, scratch, tally):
-    program = ScriptWriter(seed, 0).program
+    program = program_of(seed)
     demo = os.path.join(arguments.fixtures, program)
     writer = ScriptWriter(seed, arguments.events, *demo_tree(demo, program))
     text = writer.write(sorted(os.listdir(demo)))
@@ -93,7 +96,7 @@ def soak_one(arguments, seed, scratch, tally):
             tally.failures.append(kept)
             print(f"FAILED (seed {seed}, {writer.program}): {outcome.failure}\n  kept: {kept}",
                   flush=True)
-            for line in outcome.log[-12:]:
+            for line in outcome.log[:25]:
                 print("    | " + line, flush=True)
 
 
@@ -134,6 +137,26 @@ def soak(arguments):
     return 0
 
 
+def shrunk_script(arguments, path, outcome):
+    """Writes the shortest script found that fails as the kept one does; returns its path."""
+    with open(path, encoding="utf-8") as script:
+        text = script.read()
+    with tempfile.TemporaryDirectory(prefix="soak-shrink-") as scratch:
+        trial = os.path.join(scratch, os.path.basename(path))
+
+        def still_fails(candidate):
+            with open(trial, "w", encoding="utf-8") as script:
+                script.write(candidate)
+            result = soak_run.play(arguments.bin, trial, arguments.fixtures, arguments.timeout)
+            return result.kind == outcome.kind
+
+        short = shrink.shrink(text, still_fails)
+    target = path.removesuffix(".script") + ".short.script"
+    with open(target, "w", encoding="utf-8") as script:
+        script.write(short)
+    return target
+
+
 def replay(arguments):
     still_failing = 0
     for path in arguments.replay:
@@ -144,6 +167,8 @@ def replay(arguments):
             print(f"FAILS: {path}: {outcome.failure}")
             for line in outcome.log:
                 print("    | " + line)
+            if arguments.shrink:
+                print(f"  shrunk to {shrunk_script(arguments, path, outcome)}")
         else:
             print(f"passes: {path} ({outcome.seconds:.1f} s)")
             for line in outcome.log if arguments.keep else []:
@@ -164,6 +189,8 @@ def main():
     parser.add_argument("--fixtures", default=DEMO_DATA, help="the demo data, one folder a program")
     parser.add_argument("--replay", nargs="+", metavar="SCRIPT", help="play kept scripts again")
     parser.add_argument("--keep", action="store_true", help="with --replay: keep the run's directory")
+    parser.add_argument("--shrink", action="store_true",
+                        help="with --replay: write the shortest script that fails the same way")
     arguments = parser.parse_args()
     arguments.failures = os.path.abspath(arguments.failures)
     arguments.bin = os.path.abspath(arguments.bin)

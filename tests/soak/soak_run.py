@@ -43,13 +43,17 @@ class Outcome:
     def failed(self):
         return bool(self.failure)
 
+    @property
+    def kind(self):
+        """The kind of failure (crash, sanitizer, hang, exit status, misshapen file, wrote
+        outside), to tell whether a shorter script fails the same way."""
+        return self.failure.partition(":")[0]
+
 
 def sanitizer_report(stderr):
-    for mark in SANITIZER_MARKS:
-        at = stderr.find(mark)
-        if at >= 0:
-            return stderr[at:].splitlines()[0]
-    return ""
+    """The lines of the first sanitizer report, from its first line on; none without one."""
+    found = [at for at in (stderr.find(mark) for mark in SANITIZER_MARKS) if at >= 0]
+    return stderr[min(found):].splitlines() if found else []
 
 
 def misshapen_files(folder):
@@ -65,23 +69,23 @@ def misshapen_files(folder):
 
 
 def judge(returncode, stderr, timed_out, timeout, folder, outside):
-    """The failure of a finished run, or "" when it went well."""
+    """The failure of a finished run as "KIND: what happened", or "" when it went well."""
     if timed_out:
         return f"hang: the run did not end within {timeout} s"
     if returncode < 0:
         return f"crash: ended by signal {signal.Signals(-returncode).name}"
     report = sanitizer_report(stderr)
     if report:
-        return "sanitizer: " + report
+        return "sanitizer: " + report[0]
     for mark in HANG_MARKS:
         if mark in stderr:
             return "hang: " + next(line for line in stderr.splitlines() if mark in line)
     if returncode != 0:
-        return f"exit status {returncode}"
-    problems = misshapen_files(folder)
+        return f"exit status: {returncode}"
     if outside:
-        problems.append("wrote outside its directory: " + ", ".join(outside))
-    return "; ".join(problems)
+        return "wrote outside: " + ", ".join(outside)
+    problems = misshapen_files(folder)
+    return "misshapen file: " + "; ".join(problems) if problems else ""
 
 
 def play(bin_folder, script_path, fixtures, timeout, keep=False):
@@ -113,7 +117,7 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
         outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside)
         if ended := ENDED_MARK.search(stderr):
             outcome.ended_at_line = int(ended.group(1))
-        outcome.log = stderr.splitlines()[-30:]
+        outcome.log = sanitizer_report(stderr)[:40] or stderr.splitlines()[-30:]
         if keep:
             outcome.log.append(f"(the run's directory is kept: {folder})")
         return outcome
