@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import scenario_runner  # noqa: E402  (the directives of a script and their meaning)
 
 RECORD_SIZES = {".smp": 972, ".mkp": 101, ".doc": 81}
+# Where a tree record keeps its firstChild and nextSibling links: present when non-zero.
+LINK_OFFSETS = {".smp": (960, 964), ".mkp": (89, 93)}
 SANITIZER_MARKS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer", "SUMMARY: AddressSanitizer"]
 # The script player's words for a program that has stopped polling for input: with the
@@ -56,15 +58,50 @@ def sanitizer_report(stderr):
     return stderr[min(found):].splitlines() if found else []
 
 
+def tree_shape_problem(content, record, links):
+    """What is wrong with the links of a tree file of whole records, or "": after the two
+    leading records, the nodes in preorder must form one tree that ends with the last record."""
+    first_child, next_sibling = links
+    nodes = len(content) // record - 2
+    if nodes < 1:
+        return "holds no root"
+    siblings_due = []  # for each open subtree: whether a next sibling follows it
+    for number in range(nodes):
+        start = (number + 2) * record
+        has_child = any(content[start + first_child:start + first_child + 4])
+        has_sibling = any(content[start + next_sibling:start + next_sibling + 4])
+        if number == 0 and has_sibling:
+            return "gives the root a next sibling"
+        if has_child:
+            siblings_due.append(has_sibling)
+            continue
+        while not has_sibling and siblings_due:
+            has_sibling = siblings_due.pop()
+        if not has_sibling and number < nodes - 1:
+            return f"ends its tree at node {number + 1} of {nodes}"
+    if has_child or has_sibling:
+        return "promises nodes past its end"
+    return ""
+
+
 def misshapen_files(folder):
-    """Tree and notes files that are not a whole number of records."""
+    """Tree and notes files that are not a whole number of records, and tree files whose links
+    do not make one tree of exactly their records."""
     problems = []
     for name in sorted(os.listdir(folder)):
-        size = RECORD_SIZES.get(os.path.splitext(name)[1].lower())
+        extension = os.path.splitext(name)[1].lower()
         path = os.path.join(folder, name)
-        if size and os.path.isfile(path) and os.path.getsize(path) % size:
-            problems.append(f"{name} has {os.path.getsize(path)} bytes,"
+        if extension not in RECORD_SIZES or not os.path.isfile(path):
+            continue
+        with open(path, "rb") as file:
+            content = file.read()
+        size = RECORD_SIZES[extension]
+        if len(content) % size:
+            problems.append(f"{name} has {len(content)} bytes,"
                             f" not a whole number of {size}-byte records")
+        elif extension in LINK_OFFSETS and (shape := tree_shape_problem(
+                content, size, LINK_OFFSETS[extension])):
+            problems.append(f"{name} {shape}")
     return problems
 
 
