@@ -11,6 +11,8 @@ and drags. Every event is followed by a short wait, as a person looks before the
 
 import random
 
+import soak_fixtures
+
 # Pointer positions in the driver's coordinates: text cell (column c, row r), 1-based, covers
 # x = 8(c - 1) .. 8(c - 1) + 7 and y = 8(r - 1) .. 8(r - 1) + 7; the graphic views run in
 # 640 x 480.
@@ -110,6 +112,23 @@ class ScriptWriter:
             content += bytes(rng.randrange(1, 9))
         return content
 
+    def start_files(self, demo_files):
+        """The files of the run's directory and the fixture each is copied from: the demo
+        files, now and then with long notes, a tree file cut short or a page of copies."""
+        rng = self.rng
+        extension = soak_fixtures.TREE_EXTENSIONS[self.program]
+        files = {name: name for name in demo_files}
+        tree = next(name for name in demo_files if name.endswith(extension))
+        if rng.random() < 0.15:
+            notes = next(name for name in demo_files if name.lower().endswith(".doc"))
+            files[notes] = soak_fixtures.LONG_NOTES
+        if rng.random() < 0.1:
+            files["OSA" + extension] = soak_fixtures.cut_tree(self.program)
+        if rng.random() < 0.08:
+            for number in range(rng.randrange(18, 26)):
+                files[f"KOPIO{number:02d}{extension}"] = tree
+        return files
+
     def choose_options(self):
         rng = self.rng
         options = ["--printer", "printer.txt" if rng.random() < 0.8 else "none"]
@@ -128,7 +147,8 @@ class ScriptWriter:
                  f"#! program: {self.program}",
                  "#! args: " + " ".join(self.options),
                  "#! file asetuk.set hex: " + self.settings_file().hex(" ")]
-        lines += [f"#! file {name} from: {self.program}/{name}" for name in demo_files]
+        lines += [f"#! file {name} from: {self.program}/{source}"
+                  for name, source in self.start_files(demo_files).items()]
         # A person who does not wait for ever when a key or click goes unread.
         lines.append(f"patience {PATIENCE_MS}")
         return lines

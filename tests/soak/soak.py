@@ -23,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shrink  # noqa: E402
+import soak_fixtures  # noqa: E402
 import soak_run  # noqa: E402
 from script_writer import ScriptWriter, program_of  # noqa: E402
 
@@ -56,22 +57,6 @@ class Tally:
             self.ended_early += bool(outcome.ended_at_line)
 
 
-def demo_tree(folder, program):
-    """The names (kantelvo) or titles and receipt numbers (saldoma) of the demo tree files."""
-    record, name_at = (972, 0) if program == "kantelvo" else (101, 18)
-    names, receipts = set(), set()
-    for entry in os.listdir(folder):
-        if not entry.lower().endswith((".smp", ".mkp")):
-            continue
-        with open(os.path.join(folder, entry), "rb") as tree:
-            content = tree.read()
-        for start in range(2 * record, len(content) - record + 1, record):
-            names.add(content[start + name_at:start + name_at + 30].decode("cp437").rstrip())
-            if program == "saldoma":
-                receipts.add(int.from_bytes(content[start + 16:start + 18], "little", signed=True))
-    return sorted(name for name in names if name), sorted(receipts)
-
-
 def keep_failure(folder, writer, text, outcome):
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, f"{writer.program}-{writer.seed}.script")
@@ -83,8 +68,8 @@ def keep_failure(folder, writer, text, outcome):
 def soak_one(arguments, seed, scratch, tally):
     program = program_of(seed)
     demo = os.path.join(arguments.fixtures, program)
-    writer = ScriptWriter(seed, arguments.events, *demo_tree(demo, program))
-    text = writer.write(sorted(os.listdir(demo)))
+    writer = ScriptWriter(seed, arguments.events, *soak_fixtures.demo_tree(demo, program))
+    text = writer.write(soak_fixtures.demo_files(demo))
     path = os.path.join(scratch, f"{seed}.script")
     with open(path, "w", encoding="utf-8") as script:
         script.write(text)
@@ -186,7 +171,7 @@ def main():
     parser.add_argument("--events", type=int, default=250, help="input events in each script")
     parser.add_argument("--timeout", type=float, default=60, help="seconds before a run counts as hung")
     parser.add_argument("--failures", default="soak-failures", help="where failing scripts are kept")
-    parser.add_argument("--fixtures", default=DEMO_DATA, help="the demo data, one folder a program")
+    parser.add_argument("--demo", default=DEMO_DATA, help="the demo data, one folder a program")
     parser.add_argument("--replay", nargs="+", metavar="SCRIPT", help="play kept scripts again")
     parser.add_argument("--keep", action="store_true", help="with --replay: keep the run's directory")
     parser.add_argument("--shrink", action="store_true",
@@ -197,7 +182,10 @@ def main():
     for program in ("kantelvo", "saldoma"):
         if not os.access(os.path.join(arguments.bin, program), os.X_OK):
             parser.error(f"{program} is not built in {arguments.bin}")
-    return replay(arguments) if arguments.replay else soak(arguments)
+    with tempfile.TemporaryDirectory(prefix="soak-fixtures-") as fixtures:
+        arguments.fixtures = os.path.join(fixtures, "demo")
+        soak_fixtures.make_fixtures(arguments.demo, arguments.fixtures)
+        return replay(arguments) if arguments.replay else soak(arguments)
 
 
 if __name__ == "__main__":

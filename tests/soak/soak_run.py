@@ -84,9 +84,10 @@ def tree_shape_problem(content, record, links):
     return ""
 
 
-def misshapen_files(folder):
+def misshapen_files(folder, unchanged=None):
     """Tree and notes files that are not a whole number of records, and tree files whose links
-    do not make one tree of exactly their records."""
+    do not make one tree of exactly their records; files that still hold what they held at the
+    start (unchanged: name -> bytes) are the run's input, not its output, and are passed over."""
     problems = []
     for name in sorted(os.listdir(folder)):
         extension = os.path.splitext(name)[1].lower()
@@ -95,6 +96,8 @@ def misshapen_files(folder):
             continue
         with open(path, "rb") as file:
             content = file.read()
+        if (unchanged or {}).get(name) == content:
+            continue
         size = RECORD_SIZES[extension]
         if len(content) % size:
             problems.append(f"{name} has {len(content)} bytes,"
@@ -105,7 +108,7 @@ def misshapen_files(folder):
     return problems
 
 
-def judge(returncode, stderr, timed_out, timeout, folder, outside):
+def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=None):
     """The failure of a finished run as "KIND: what happened", or "" when it went well."""
     if timed_out:
         return f"hang: the run did not end within {timeout} s"
@@ -121,7 +124,7 @@ def judge(returncode, stderr, timed_out, timeout, folder, outside):
         return f"exit status: {returncode}"
     if outside:
         return "wrote outside: " + ", ".join(outside)
-    problems = misshapen_files(folder)
+    problems = misshapen_files(folder, unchanged)
     return "misshapen file: " + "; ".join(problems) if problems else ""
 
 
@@ -151,7 +154,8 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
             stderr = (expired.stderr or b"").decode("utf-8", "replace")
         outcome = Outcome(seconds=time.monotonic() - started)
         outside = sorted(set(os.listdir(parent)) - {"run"})
-        outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside)
+        outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside,
+                                scenario.files)
         if ended := ENDED_MARK.search(stderr):
             outcome.ended_at_line = int(ended.group(1))
         outcome.log = sanitizer_report(stderr)[:40] or stderr.splitlines()[-30:]

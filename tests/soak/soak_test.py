@@ -9,7 +9,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shrink  # noqa: E402
 import soak_run  # noqa: E402
-from script_writer import ScriptWriter  # noqa: E402
+from script_writer import ScriptWriter, program_of  # noqa: E402
 
 
 def account_tree(*links):
@@ -86,10 +86,13 @@ class TreeShapeTest(unittest.TestCase):
 
 class WriterTest(unittest.TestCase):
     def test_a_seed_writes_the_same_script_again(self):
-        first = ScriptWriter(1234, 300, ["AINO"], [5]).write(["SUKU.SMP"])
-        again = ScriptWriter(1234, 300, ["AINO"], [5]).write(["SUKU.SMP"])
-        self.assertEqual(first, again)
-        self.assertNotEqual(first, ScriptWriter(1235, 300, ["AINO"], [5]).write(["SUKU.SMP"]))
+        def script(seed):
+            files = ["SUKU.SMP", "SUKU.doc"] if program_of(seed) == "kantelvo" else ["KOTI.mkp",
+                                                                                   "KOTI.doc"]
+            return ScriptWriter(seed, 300, ["AINO"], [5]).write(files)
+
+        self.assertEqual(script(1234), script(1234))
+        self.assertNotEqual(script(1234), script(1235))
 
 
 class ShrinkTest(unittest.TestCase):
