@@ -119,9 +119,12 @@ class ScriptWriter:
         extension = soak_fixtures.TREE_EXTENSIONS[self.program]
         files = {name: name for name in demo_files}
         tree = next(name for name in demo_files if name.endswith(extension))
-        if rng.random() < 0.15:
-            notes = next(name for name in demo_files if name.lower().endswith(".doc"))
+        notes = next(name for name in demo_files if name.lower().endswith(".doc"))
+        roll = rng.random()
+        if roll < 0.15:
             files[notes] = soak_fixtures.LONG_NOTES
+        elif roll < 0.2:
+            files[notes] = soak_fixtures.CUT_NOTES
         if rng.random() < 0.1:
             files["OSA" + extension] = soak_fixtures.cut_tree(self.program)
         if rng.random() < 0.08:
@@ -149,6 +152,8 @@ class ScriptWriter:
                  "#! file asetuk.set hex: " + self.settings_file().hex(" ")]
         lines += [f"#! file {name} from: {self.program}/{source}"
                   for name, source in self.start_files(demo_files).items()]
+        if self.rng.random() < 0.03:
+            lines.append("#! env: KANTELVO_SALDOMA_DATA=/nonexistent")  # no help files
         # A person who does not wait for ever when a key or click goes unread.
         lines.append(f"patience {PATIENCE_MS}")
         return lines

@@ -3,7 +3,8 @@ variants of it beside, made from the demo files the same way every time so that 
 replays on the same bytes:
 
 - variants/long.doc: the demo notes repeated to 1000 lines, more than either editor holds;
-- variants/cut.SMP, variants/cut.mkp: the demo tree cut off in the middle of a record.
+- variants/cut.SMP, variants/cut.mkp: the demo tree cut off in the middle of a record;
+- variants/cut.doc: the demo notes cut off in the middle of a line.
 """
 
 import os
@@ -14,6 +15,7 @@ TREE_EXTENSIONS = {"kantelvo": ".SMP", "saldoma": ".mkp"}
 NOTES_RECORD = 81
 LONG_NOTES_LINES = 1000
 LONG_NOTES = "variants/long.doc"
+CUT_NOTES = "variants/cut.doc"
 
 
 def cut_tree(program):
@@ -43,6 +45,8 @@ def make_fixtures(demo, target):
         with open(os.path.join(folder, notes), "rb") as file:
             lines = [line for line in iter(lambda: file.read(NOTES_RECORD), b"")
                      if len(line) == NOTES_RECORD]
+        with open(os.path.join(folder, CUT_NOTES), "wb") as cut:
+            cut.write(b"".join(lines[:len(lines) // 2]) + lines[len(lines) // 2][:NOTES_RECORD // 2])
         with open(os.path.join(folder, LONG_NOTES), "wb") as long_notes:
             long_notes.write(b"".join(lines[i % len(lines)] for i in range(LONG_NOTES_LINES)))
 
