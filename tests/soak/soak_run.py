@@ -2,8 +2,9 @@
 
 A run fails when the program crashes, a sanitizer reports, the run hangs (it does not end
 within the time limit, or the program stops polling for input), the program ends with a
-status other than 0, or a tree or notes file in its directory is not a whole number of records
-afterwards. The script itself says how it runs, in the "#!" lines that scenario_runner.py reads.
+status other than 0, it writes a file outside its directory or one that OPEN would not list
+(a tree file without its extension, a hidden name, a temporary file left behind), or a tree or
+notes file it wrote is not a whole number of records (or, for a tree, not one tree). The script itself says how it runs, in the "#!" lines that scenario_runner.py reads.
 """
 
 import os
@@ -22,6 +23,7 @@ import scenario_runner  # noqa: E402  (the directives of a script and their mean
 RECORD_SIZES = {".smp": 972, ".mkp": 101, ".doc": 81}
 # Where a tree record keeps its firstChild and nextSibling links: present when non-zero.
 LINK_OFFSETS = {".smp": (960, 964), ".mkp": (89, 93)}
+TREE_EXTENSIONS = {"kantelvo": ".smp", "saldoma": ".mkp"}
 SANITIZER_MARKS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer", "SUMMARY: AddressSanitizer"]
 # The script player's words for a program that has stopped polling for input: with the
@@ -47,8 +49,8 @@ class Outcome:
 
     @property
     def kind(self):
-        """The kind of failure (crash, sanitizer, hang, exit status, misshapen file, wrote
-        outside), to tell whether a shorter script fails the same way."""
+        """The kind of failure (crash, sanitizer, hang, exit status, wrote outside, stray file,
+        misshapen file), to tell whether a shorter script fails the same way."""
         return self.failure.partition(":")[0]
 
 
@@ -108,7 +110,19 @@ def misshapen_files(folder, unchanged=None):
     return problems
 
 
-def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=None):
+def stray_files(folder, program, unchanged):
+    """Files the run made that OPEN would not list: every tree file must end in the program's
+    own extension, and no name may start with a dot (hidden) or be a temporary file left
+    behind. Notes, the settings, the printer's file and dumps are the other files a run
+    makes."""
+    kept_endings = (TREE_EXTENSIONS[program], ".doc", ".set", ".txt", ".png")
+    return [name for name in sorted(os.listdir(folder))
+            if name not in unchanged
+            and (name.startswith(".") or not name.lower().endswith(kept_endings))]
+
+
+def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=None,
+          program="kantelvo"):
     """The failure of a finished run as "KIND: what happened", or "" when it went well."""
     if timed_out:
         return f"hang: the run did not end within {timeout} s"
@@ -124,6 +138,8 @@ def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=Non
         return f"exit status: {returncode}"
     if outside:
         return "wrote outside: " + ", ".join(outside)
+    if stray := stray_files(folder, program, unchanged or {}):
+        return "stray file: " + ", ".join(stray)
     problems = misshapen_files(folder, unchanged)
     return "misshapen file: " + "; ".join(problems) if problems else ""
 
@@ -155,7 +171,7 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
         outcome = Outcome(seconds=time.monotonic() - started)
         outside = sorted(set(os.listdir(parent)) - {"run"})
         outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside,
-                                scenario.files)
+                                scenario.files, scenario.program)
         if ended := ENDED_MARK.search(stderr):
             outcome.ended_at_line = int(ended.group(1))
         outcome.log = sanitizer_report(stderr)[:40] or stderr.splitlines()[-30:]

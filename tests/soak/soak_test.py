@@ -25,12 +25,14 @@ def account_tree(*links):
 
 
 class JudgeTest(unittest.TestCase):
-    def judge(self, returncode=0, stderr="", timed_out=False, outside=(), files=None):
+    def judge(self, returncode=0, stderr="", timed_out=False, outside=(), files=None,
+              program="kantelvo"):
         with tempfile.TemporaryDirectory() as folder:
             for name, content in (files or {}).items():
                 with open(os.path.join(folder, name), "wb") as made:
                     made.write(bytes(content) if isinstance(content, int) else content)
-            failure = soak_run.judge(returncode, stderr, timed_out, 60, folder, list(outside))
+            failure = soak_run.judge(returncode, stderr, timed_out, 60, folder, list(outside),
+                                     program=program)
         return failure.partition(":")[0]
 
     def test_each_kind_of_failure_is_told(self):
@@ -56,14 +58,24 @@ class JudgeTest(unittest.TestCase):
                 self.assertEqual(self.judge(**arguments), kind)
 
     def test_tree_and_notes_files_must_be_whole_records_whatever_the_case_of_the_name(self):
-        whole = {"A.SMP": 972 * 3, "b.smp": 972 * 3, "C.mkp": account_tree((1, 0), (0, 0)),
-                 "d.MKP": account_tree((0, 0)), "E.doc": 81 * 2, "printer.txt": 7,
-                 "asetuk.set": 13}
-        self.assertEqual(self.judge(files=whole), "")
-        for name, size in [("A.SMP", 972 * 3 + 1), ("b.smp", 971), ("C.mkp", 303 - 1),
-                           ("E.DOC", 80)]:
+        self.assertEqual(self.judge(files={"A.SMP": 972 * 3, "b.smp": 972 * 3, "E.doc": 81 * 2,
+                                           "printer.txt": 7, "asetuk.set": 13}), "")
+        self.assertEqual(self.judge(files={"C.mkp": account_tree((1, 0), (0, 0)),
+                                           "d.MKP": account_tree((0, 0))}, program="saldoma"), "")
+        for name, size, program in [("A.SMP", 972 * 3 + 1, "kantelvo"), ("b.smp", 971, "kantelvo"),
+                                    ("C.mkp", 303 - 1, "saldoma"), ("E.DOC", 80, "kantelvo")]:
             with self.subTest(name):
-                self.assertEqual(self.judge(files={name: size}), "misshapen file")
+                self.assertEqual(self.judge(files={name: size}, program=program),
+                                 "misshapen file")
+
+    def test_a_file_open_would_not_list_is_stray(self):
+        for name, program in [("abcdefghijklmnopqrstuvwxyz12.S", "kantelvo"), (".SMP", "kantelvo"),
+                              (".doc", "saldoma"), ("KOTI.mkp.tmp-a1B2c3", "saldoma"),
+                              ("SUKU.SMP", "saldoma")]:
+            with self.subTest(name):
+                self.assertEqual(self.judge(files={name: 0}, program=program), "stray file")
+        made = {"uusi.mkp": account_tree((0, 0)), "uusi.doc": 81, "printer.txt": 1, "s.png": 1}
+        self.assertEqual(self.judge(files=made, program="saldoma"), "")
 
 
 class TreeShapeTest(unittest.TestCase):
