@@ -20,6 +20,7 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shrink  # noqa: E402
@@ -45,6 +46,7 @@ class Tally:
         self.by_kind = {}
         self.events = 0
         self.ended_early = 0
+        self.slowest_seconds = 0.0
         self.failures = []
 
     def add(self, writer, text, outcome):
@@ -55,6 +57,7 @@ class Tally:
             self.by_kind[key] = self.by_kind.get(key, 0) + 1
             self.events += input_lines(text, outcome.ended_at_line)
             self.ended_early += bool(outcome.ended_at_line)
+            self.slowest_seconds = max(self.slowest_seconds, outcome.seconds)
 
 
 def keep_failure(folder, writer, text, outcome):
@@ -102,7 +105,13 @@ def soak(arguments):
                     next_seed = next(seeds)
                     if arguments.runs and next_seed - seed >= arguments.runs:
                         return
-                soak_one(arguments, next_seed, scratch, tally)
+                try:
+                    soak_one(arguments, next_seed, scratch, tally)
+                except Exception:  # a fault of the soak itself must not pass for a clean run
+                    with tally.lock:
+                        tally.failures.append(f"the soak itself, at seed {next_seed}")
+                        traceback.print_exc()
+                    return
 
         threads = [threading.Thread(target=worker) for _ in range(arguments.jobs)]
         for thread in threads:
@@ -113,7 +122,8 @@ def soak(arguments):
     kinds = ", ".join(f"{count} {kind}" for kind, count in sorted(tally.by_kind.items()))
     print(f"soak: {tally.scripts} scripts ({kinds}), {tally.events} input events played"
           f" ({tally.ended_early} scripts quit before their last line),"
-          f" {time.monotonic() - started:.0f} s; seeds {seed} to {seed + tally.scripts - 1}")
+          f" {time.monotonic() - started:.0f} s (the slowest script {tally.slowest_seconds:.1f} s);"
+          f" seeds {seed} to {seed + tally.scripts - 1}")
     if tally.failures:
         print(f"soak: {len(tally.failures)} FAILED; the scripts that replay them are in"
               f" {arguments.failures} (replay one with --replay)")

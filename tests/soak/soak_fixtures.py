@@ -23,8 +23,12 @@ def cut_tree(program):
 
 
 def demo_files(folder):
-    """The demo files of one program, without the variants."""
-    return sorted(name for name in os.listdir(folder) if os.path.isfile(os.path.join(folder, name)))
+    """The demo files of one program, in its subfolders too, without the variants."""
+    found = []
+    for directory, subfolders, names in os.walk(folder):
+        subfolders[:] = [name for name in subfolders if directory != folder or name != "variants"]
+        found += [os.path.relpath(os.path.join(directory, name), folder) for name in names]
+    return sorted(found)
 
 
 def make_fixtures(demo, target):

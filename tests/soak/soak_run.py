@@ -113,11 +113,11 @@ def misshapen_files(folder, unchanged=None):
 def stray_files(folder, program, unchanged):
     """Files the run made that OPEN would not list: every tree file must end in the program's
     own extension, and no name may start with a dot (hidden) or be a temporary file left
-    behind. Notes, the settings, the printer's file and dumps are the other files a run
-    makes."""
-    kept_endings = (TREE_EXTENSIONS[program], ".doc", ".set", ".txt", ".png")
+    behind. Notes, the settings, photo labels, the printer's file and dumps are the other
+    files a run makes."""
+    kept_endings = (TREE_EXTENSIONS[program], ".doc", ".set", ".nim", ".txt", ".png")
     return [name for name in sorted(os.listdir(folder))
-            if name not in unchanged
+            if name not in unchanged and os.path.isfile(os.path.join(folder, name))
             and (name.startswith(".") or not name.lower().endswith(kept_endings))]
 
 
@@ -154,6 +154,7 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
     os.mkdir(folder)
     try:
         for name, content in scenario.files.items():
+            os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
             with open(os.path.join(folder, name), "wb") as made:
                 made.write(content)
         command = [executable, "--headless", "--script", os.path.abspath(script_path)]
