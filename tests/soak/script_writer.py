@@ -438,7 +438,7 @@ class ScriptWriter:
             roll = rng.random()
             if roll < 0.55:
                 self.click((rng.randrange(SCREEN_WIDTH), rng.randrange(SCREEN_HEIGHT)),
-                           rng.choice(["click", "click", "click", "rclick"]))
+                           rng.choice(["click", "click", "click", "rclick", "mclick"]))
             elif roll < 0.7:
                 self.drag()
             elif roll < 0.85:
