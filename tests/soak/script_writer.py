@@ -61,6 +61,10 @@ MENUS = {
 MENU_WEIGHTS = [3, 3, 3, 2]
 
 PATIENCE_MS = 2000
+# Driver and mode pairs the graphics mode dialog offers; other numbers make the graphic screens
+# fail, and the five-branch view then ends the program.
+GRAPHICS_MODES = [(1, 0), (1, 4), (2, 5), (3, 1), (4, 0), (5, 3), (7, 0), (8, 2), (9, 0), (9, 1),
+                  (9, 2), (10, 0), (0, 0)]
 ADAPTERS = ["VGA"] * 12 + ["EGA", "EGA64", "CGA", "MCGA", "HERC", "ATT", "EGAMONO", "PC3270"]
 
 
@@ -417,8 +421,10 @@ class ScriptWriter:
         if rng.random() < 0.15:
             self.click(self.cell_point(rng.randrange(40, 81), 17))  # change graphic mode
             self.key(rng.choice(["k", "K", "n"]))
-            for _ in range(2):
-                self.type_text(str(rng.randrange(-2, 12)))
+            pair = rng.choice(GRAPHICS_MODES) if rng.random() < 0.8 else (rng.randrange(-2, 12),
+                                                                          rng.randrange(-2, 7))
+            for number in pair:
+                self.type_text(str(number))
                 self.key("Enter")
         self.click(self.cell_point(rng.randrange(1, 81), rng.choice([19, 21])))
 

@@ -47,6 +47,7 @@ class Tally:
         self.events = 0
         self.ended_early = 0
         self.slowest_seconds = 0.0
+        self.graphics_failure_ends = 0
         self.failures = []
 
     def add(self, writer, text, outcome):
@@ -58,6 +59,7 @@ class Tally:
             self.events += input_lines(text, outcome.ended_at_line)
             self.ended_early += bool(outcome.ended_at_line)
             self.slowest_seconds = max(self.slowest_seconds, outcome.seconds)
+            self.graphics_failure_ends += outcome.status == soak_run.GRAPHICS_FAILURE_EXIT
 
 
 def keep_failure(folder, writer, text, outcome):
@@ -121,7 +123,8 @@ def soak(arguments):
 
     kinds = ", ".join(f"{count} {kind}" for kind, count in sorted(tally.by_kind.items()))
     print(f"soak: {tally.scripts} scripts ({kinds}), {tally.events} input events played"
-          f" ({tally.ended_early} scripts quit before their last line),"
+          f" ({tally.ended_early} scripts ended before their last line,"
+          f" {tally.graphics_failure_ends} of them by a failed graphics start),"
           f" {time.monotonic() - started:.0f} s (the slowest script {tally.slowest_seconds:.1f} s);"
           f" seeds {seed} to {seed + tally.scripts - 1}")
     if tally.failures:

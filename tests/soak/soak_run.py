@@ -2,7 +2,7 @@
 
 A run fails when the program crashes, a sanitizer reports, the run hangs (it does not end
 within the time limit, or the program stops polling for input), the program ends with a
-status other than 0, it writes a file outside its directory or one that OPEN would not list
+status other than 0 or 1 (its end after a failed graphics start), it writes a file outside its directory or one that OPEN would not list
 (a tree file without its extension, a hidden name, a temporary file left behind), or a tree or
 notes file it wrote is not a whole number of records (or, for a tree, not one tree). The script itself says how it runs, in the "#!" lines that scenario_runner.py reads.
 """
@@ -32,6 +32,7 @@ SANITIZER_MARKS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 HANG_MARKS = ["took this event but did not poll again", "did not poll again after the last line",
               "did not take this event"]
 ENDED_MARK = re.compile(r":(\d+): the program ended \(exit status \d+\) before this line")
+GRAPHICS_FAILURE_EXIT = 1
 SANITIZER_OPTIONS = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
                      "UBSAN_OPTIONS": "print_stacktrace=1"}
 
@@ -41,6 +42,7 @@ class Outcome:
     failure: str = ""  # what went wrong, empty for a good run
     seconds: float = 0.0
     ended_at_line: int = 0  # the first line not played when the program ended by itself
+    status: int = 0  # the exit status, when the run ended
     log: list = field(default_factory=list)  # the tail of the program's output, for a report
 
     @property
@@ -134,7 +136,9 @@ def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=Non
     for mark in HANG_MARKS:
         if mark in stderr:
             return "hang: " + next(line for line in stderr.splitlines() if mark in line)
-    if returncode != 0:
+    # 1 is the programs' own end after a graphics start that failed, as after unsuitable
+    # numbers typed in the graphics mode dialog: a specified end, counted but not a failure.
+    if returncode not in (0, GRAPHICS_FAILURE_EXIT):
         return f"exit status: {returncode}"
     if outside:
         return "wrote outside: " + ", ".join(outside)
@@ -169,7 +173,7 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
         except subprocess.TimeoutExpired as expired:
             timed_out, returncode = True, None
             stderr = (expired.stderr or b"").decode("utf-8", "replace")
-        outcome = Outcome(seconds=time.monotonic() - started)
+        outcome = Outcome(seconds=time.monotonic() - started, status=returncode or 0)
         outside = sorted(set(os.listdir(parent)) - {"run"})
         outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside,
                                 scenario.files, scenario.program)

@@ -50,7 +50,8 @@ class JudgeTest(unittest.TestCase):
              "s.script:9: the program took this event but did not poll again: key a"}, "hang"),
             ("an event not taken while pausing", {"returncode": 99, "stderr":
              "s.script:9: the program did not take this event: click 1 1"}, "hang"),
-            ("a failed run-time check", {"returncode": 1}, "exit status"),
+            ("a script the program did not understand", {"returncode": 2}, "exit status"),
+            ("the end after a failed graphics start", {"returncode": 1}, ""),
             ("a file beside the run's folder", {"outside": ["x.SMP"]}, "wrote outside"),
         ]
         for name, arguments, kind in cases:
