@@ -21,8 +21,8 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 640, 480
 LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZäöåÄÖÅéü"
 DIGITS = "0123456789"
 # Everything else a person may type, "\" and "\"" included (the writer escapes them). "/" is
-# left out: until every program refuses a path in a typed name, a name such as "/etc/x" could
-# write outside the soak's own directory.
+# left out of random text, so that no typed name can be an absolute path: file names get their
+# paths from file_name() alone.
 OTHERS = " .,-:;!?()*+=_'#&%@<>[]{}|~\\\"ß½°"
 
 NAMED_KEYS = ["Enter", "Esc", "Space", "Backspace", "Tab", "Up", "Down", "Left", "Right", "Home",
@@ -253,7 +253,8 @@ class ScriptWriter:
 
     def sum_text(self):
         rng = self.rng
-        forms = [str(rng.randrange(0, 100000)), f"{rng.randrange(0, 10000)}.{rng.randrange(100):02d}",
+        forms = [str(rng.randrange(0, 100000)),
+                 f"{rng.randrange(0, 10000)}.{rng.randrange(100):02d}",
                  f"-{rng.randrange(1000)}", "1e30", "99999999999", self.word(3)]
         return rng.choice(forms)
 
@@ -266,8 +267,13 @@ class ScriptWriter:
             return self.word(rng.randrange(20, 34))  # long names: the extension must survive
         if roll < 0.75:
             return self.word(4) + rng.choice([".SMP", ".mkp", ".doc", ".txt", ".", ".s"])
-        if roll < 0.85:
+        if roll < 0.82:
             return rng.choice(["SUKU", "suku", "KOTI", "koti", "asetuk.set", "help6", "tilihelp"])
+        if roll < 0.88:
+            # Paths the programs refuse; relative ones only, so that one a program took would
+            # land beside the run's directory, where the soak looks, and never elsewhere.
+            folder = rng.choice(["..", self.word(3)])
+            return folder + rng.choice(["/", "\\"]) + self.word(5)
         return self.random_text()[:rng.randrange(1, 40)]
 
     # -- what follows a menu choice ----------------------------------------------------------

@@ -177,16 +177,21 @@ def replay(arguments):
 def main():
     parser = argparse.ArgumentParser(description="Plays random scripts against both programs.")
     parser.add_argument("--bin", required=True, help="the build's folder of executables")
-    parser.add_argument("--seconds", type=float, default=90, help="how long to go on starting scripts")
-    parser.add_argument("--seed", type=int, help="the seed of the first script (default: from the clock)")
+    parser.add_argument("--seconds", type=float, default=90,
+                        help="how long to go on starting scripts")
+    parser.add_argument("--seed", type=int,
+                        help="the seed of the first script (default: from the clock)")
     parser.add_argument("--runs", type=int, default=0, help="stop after this many scripts")
     parser.add_argument("--jobs", type=int, default=1, help="scripts played at the same time")
     parser.add_argument("--events", type=int, default=250, help="input events in each script")
-    parser.add_argument("--timeout", type=float, default=60, help="seconds before a run counts as hung")
-    parser.add_argument("--failures", default="soak-failures", help="where failing scripts are kept")
+    parser.add_argument("--timeout", type=float, default=60,
+                        help="seconds before a run counts as hung")
+    parser.add_argument("--failures", default="soak-failures",
+                        help="where failing scripts are kept")
     parser.add_argument("--demo", default=DEMO_DATA, help="the demo data, one folder a program")
     parser.add_argument("--replay", nargs="+", metavar="SCRIPT", help="play kept scripts again")
-    parser.add_argument("--keep", action="store_true", help="with --replay: keep the run's directory")
+    parser.add_argument("--keep", action="store_true",
+                        help="with --replay: keep the run's directory")
     parser.add_argument("--shrink", action="store_true",
                         help="with --replay: write the shortest script that fails the same way")
     arguments = parser.parse_args()

@@ -50,7 +50,8 @@ def make_fixtures(demo, target):
             lines = [line for line in iter(lambda: file.read(NOTES_RECORD), b"")
                      if len(line) == NOTES_RECORD]
         with open(os.path.join(folder, CUT_NOTES), "wb") as cut:
-            cut.write(b"".join(lines[:len(lines) // 2]) + lines[len(lines) // 2][:NOTES_RECORD // 2])
+            half = len(lines) // 2
+            cut.write(b"".join(lines[:half]) + lines[half][:NOTES_RECORD // 2])
         with open(os.path.join(folder, LONG_NOTES), "wb") as long_notes:
             long_notes.write(b"".join(lines[i % len(lines)] for i in range(LONG_NOTES_LINES)))
 

@@ -2,9 +2,11 @@
 
 A run fails when the program crashes, a sanitizer reports, the run hangs (it does not end
 within the time limit, or the program stops polling for input), the program ends with a
-status other than 0 or 1 (its end after a failed graphics start), it writes a file outside its directory or one that OPEN would not list
-(a tree file without its extension, a hidden name, a temporary file left behind), or a tree or
-notes file it wrote is not a whole number of records (or, for a tree, not one tree). The script itself says how it runs, in the "#!" lines that scenario_runner.py reads.
+status other than 0 or 1 (its end after a failed graphics start), it writes a file outside its
+directory or one that OPEN would not list (a tree file without its extension, a hidden name, a
+temporary file left behind), or a tree or notes file it wrote is not a whole number of records
+(or, for a tree, not one tree). The script itself says how it runs, in the "#!" lines that
+scenario_runner.py reads.
 """
 
 import os
