@@ -1,6 +1,7 @@
 #pragma once
 // The large trees the benchmarks work on, built in memory: a family of persons over about ten
-// generations and a household's accounts with their receipts.
+// generations, a chain of persons one generation each, and a household's accounts with their
+// receipts.
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -49,6 +50,20 @@ inline BuiltTree<PersonNode> makeFamily(std::size_t count) {
         }
     }
     return family;
+}
+
+// One person in each generation: `count` generations, the root first.
+inline BuiltTree<PersonNode> makeChain(std::size_t count) {
+    BuiltTree<PersonNode> chain;
+    tree::clearPersonNode(chain.blank);
+    chain.nodes.resize(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        PersonNode& person = chain.nodes[index];
+        tree::clearPersonNode(person);
+        person.name = core::toNameField("GENERATION " + std::to_string(index));
+        if (index > 0) tree::linkAsFirstChild(chain.nodes[index - 1], person);
+    }
+    return chain;
 }
 
 // Income and expense accounts under the root, 100 sub-accounts in each, and about a thousand

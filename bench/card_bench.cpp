@@ -1,7 +1,8 @@
 // The card screens, on 100,000 persons and on 100,000 accounts and receipts: opening the
 // person card screen (the name tables and the list built), the card of each tree's root with
-// every node below it, and the consanguinity check's walk, without the screen writes and
-// pauses of the commands. Target: at most 100 ms each.
+// every node below it, also of the root of a chain of 100,000 generations, and the
+// consanguinity check's walk, without the screen writes and pauses of the commands. Target: at
+// most 100 ms each.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -48,6 +49,13 @@ void personCardOfTheRoot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(genealogy::personCardLines(root));
 }
 
+// The deepest card: every generation of a chain below its root, each line cut at the card's
+// width however deep its indentation goes.
+void personCardOfAChainsRoot(benchmark::State& state) {
+    static bench::BuiltTree<PersonNode> chain = bench::makeChain(treeNodes);
+    for (auto _ : state) benchmark::DoNotOptimize(genealogy::personCardLines(chain.nodes[0]));
+}
+
 void consanguinityCheckWalk(benchmark::State& state) {
     const PersonNode& root = familyRoot();
     for (auto _ : state) benchmark::DoNotOptimize(genealogy::checkBranch(&root));
@@ -68,6 +76,7 @@ void accountCardOfTheRoot(benchmark::State& state) {
 
 BENCHMARK(personCardScreenOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(personCardOfTheRoot)->Unit(benchmark::kMillisecond);
+BENCHMARK(personCardOfAChainsRoot)->Unit(benchmark::kMillisecond);
 BENCHMARK(consanguinityCheckWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(accountCardScreenOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(accountCardOfTheRoot)->Unit(benchmark::kMillisecond);

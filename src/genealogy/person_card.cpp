@@ -47,10 +47,16 @@ bool isBlankTextLine(const tree::FreeTextLine& line) {
 }
 
 // The dates stand in their own columns; from depth 6 on they write over the end of the name.
+// Only the columns the card keeps are built, so a line deep down a long chain costs no more
+// than one near the top.
 std::string descendantLine(const tree::PersonNode& person, int depth) {
+    constexpr int keptGenerations = static_cast<int>(cardLineWidth) / 2;
     std::string line;
-    for (int generation = 0; generation < depth; ++generation) line += ". ";
-    view::placeAt(line, 2 * depth + nameOffset, name(person.name).substr(0, descendantNameLength));
+    for (int generation = 0; generation < std::min(depth, keptGenerations); ++generation)
+        line += ". ";
+    const int nameColumn = 2 * depth + nameOffset;
+    if (nameColumn <= static_cast<int>(cardLineWidth))
+        view::placeAt(line, nameColumn, name(person.name).substr(0, descendantNameLength));
     view::placeAt(line, birthColumn, padded(person.dateOfBirth.text(), dateWidth));
     view::placeAt(line, dashColumn, "-");
     view::placeAt(line, deathColumn, padded(person.dateOfDeath.text(), dateWidth));

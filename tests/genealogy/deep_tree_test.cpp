@@ -2,6 +2,7 @@
 // thousand generations runs through every one of them without overflowing the stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/program_state.h"
@@ -9,6 +10,7 @@
 #include "genealogy/kinship.h"
 #include "genealogy/name_lists.h"
 #include "genealogy/name_tables.h"
+#include "genealogy/person_card.h"
 #include "person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/input_script.h"
@@ -73,6 +75,21 @@ TEST_F(Chain, NameTablesAndTheChainOfGenerationsHoldEveryGeneration) {
     EXPECT_EQ(state().livingCount, generations);
     EXPECT_EQ(chainOfGenerations(*deepest).size(), static_cast<std::size_t>(generations));
     EXPECT_EQ(livingPersonsInTableOrder().size(), static_cast<std::size_t>(generations));
+}
+
+TEST_F(Chain, TheCardOfTheRootHoldsEveryGenerationWithinTheCardsEightyColumns) {
+    const view::ScreenLines card = personCardLines(*root);
+    // The last line is the deepest generation's: dots from its indentation across the whole
+    // width, its name beyond the card's edge, and the date columns written over the dots.
+    std::string deepest;
+    for (int pair = 0; pair < 40; ++pair) deepest += ". ";
+    deepest.replace(37, 12, std::string(12, ' '));
+    deepest.replace(51, 1, "-");
+    deepest.replace(53, 12, std::string(12, ' '));
+    EXPECT_EQ(card.back(), deepest);
+    // Generation 39 still shows the first character of its name in the last column.
+    EXPECT_EQ(card[card.size() - generations + 39].back(), 'G');
+    EXPECT_EQ(std::count(card.begin(), card.end(), deepest), generations - 40);
 }
 
 TEST_F(Chain, BranchReportStopsAfterEscAtItsFirstPagePrompt) {
