@@ -133,6 +133,9 @@ void listOnScreen() {
         shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
     shell::printListLine();
     treeOrderList();
+    // The list has its own fanfare before its counts; the menu row plays one more once the
+    // list has been left.
+    if (state().soundEffects) shell::fanfare();
     state().printCopy = false;
     screen().writeLine();
     screen().writeLine();

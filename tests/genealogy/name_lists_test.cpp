@@ -101,5 +101,23 @@ TEST_F(NameLists, TreeOrderListCutsALoopOfTwoSiblingsAndListsEachOnce) {
     EXPECT_EQ(a->nextSibling, b);
 }
 
+TEST_F(NameLists, ListOnScreenHasTheListsFanfareBeforeItsCountsAndOneMoreOnceItIsLeft) {
+    add(nullptr, "ROOT");
+    state().soundEffects = true;
+    // Each fanfare has one note of 1400 Hz.
+    auto fanfares = [] {
+        platform::Machine& pc = platform::machine();
+        int count = 0;
+        for (const platform::Tone& tone : pc.speaker().tones(pc.clock().nowMs()))
+            count += tone.frequencyHz == 1400;
+        return count;
+    };
+    int atTheCounts = 0;
+    script.key('n').key(enter).look([&] { atTheCounts = fanfares(); }).key(enter);
+    listOnScreen();
+    EXPECT_EQ(atTheCounts, 1);
+    EXPECT_EQ(fanfares(), 2);
+}
+
 }  // namespace
 }  // namespace genealogy
