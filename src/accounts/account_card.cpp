@@ -69,10 +69,15 @@ std::string chainLine(const tree::AccountNode& node) {
 
 // A dot in every other column before the indent, the title after it, then the bare sum and the
 // receipt number. From indent 12 on the sum writes over the end of the title.
+// Only the columns the card keeps are built, so a line deep down a long chain costs no more
+// than one near the top.
 std::string subtreeLine(const tree::AccountNode& node, int indent) {
+    constexpr int lastColumn = static_cast<int>(cardLineWidth);
     std::string line;
-    for (int column = 1; column < indent; column += 2) view::placeAt(line, column, ".");
-    view::placeAt(line, indent + titleOffset, title(node).substr(0, subtreeTitleLength));
+    for (int column = 1; column < std::min(indent, lastColumn); column += 2)
+        view::placeAt(line, column, ".");
+    if (indent + titleOffset <= lastColumn)
+        view::placeAt(line, indent + titleOffset, title(node).substr(0, subtreeTitleLength));
     std::string tail = formatSum(node.sum) + "  ";
     if (isReceipt(node)) {
         std::string number = std::to_string(node.receiptNumber);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account_tree_builder.h"
+#include "accounts/account_card.h"
 #include "accounts/branch_report.h"
 #include "accounts/entry_list.h"
 #include "accounts/list_line.h"
@@ -160,6 +161,18 @@ TEST_F(AccountChain, BranchReportStopsAfterEscAtItsFirstPagePrompt) {
 
 TEST_F(AccountChain, EntryOrderHoldsEveryLevel) {
     EXPECT_EQ(entriesInNumberOrder(root, true).size(), static_cast<std::size_t>(levels));
+}
+
+TEST_F(AccountChain, TheCardOfTheRootHoldsEveryLevelWithinTheCardsWidth) {
+    const view::ScreenLines card = accountCardLines(*root);
+    // The deepest level's line: dots from its indentation in every odd column up to the card's
+    // 60th, its title beyond the edge, its sum and receipt number over the dots.
+    std::string deepest;
+    for (int column = 1; column < 60; column += 2) deepest += ". ";
+    std::string number = std::to_string((levels - 1) % 30000 + 1);
+    const std::string tail = "      1.00  " + number + std::string(5 - number.size(), ' ');
+    deepest.replace(37, tail.size(), tail);
+    EXPECT_EQ(card.back(), deepest.substr(0, 59));
 }
 
 }  // namespace
