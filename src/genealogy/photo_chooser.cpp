@@ -147,6 +147,9 @@ void photoChooser() {
         }
         const bool clicked = shell::leftReleased() || shell::rightReleased();
         if (!clicked && key != Key::choose) continue;
+        // The redraw moves the pointer and writes only the rows that show files, so the row
+        // highlighted now would keep its colours on a row without a file.
+        if (highlighted >= 0) shell::restoreRow(highlighted, 0, lastHighlightedColumn);
         chooseAtPointer(list);
         redraw(list);
         highlighted = -1;
