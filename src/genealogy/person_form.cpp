@@ -154,10 +154,12 @@ Step PersonFormSession::fieldPart() {
 
 std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
     const bool onSpouse = fieldRow_ == spouseRow;
+    // Row 1, reached by a click from the text page, holds no field to type into or clear.
+    const bool onField = fieldRow_ >= nameRow;
     // On SPOUSE every key but Up, F9 and Esc ends with the move to the text page.
     const std::optional<Step> afterwards =
         onSpouse ? std::optional(Step::toTextPage) : std::nullopt;
-    if (key.character >= firstInputKey && key.character <= lastInputKey) {
+    if (onField && key.character >= firstInputKey && key.character <= lastInputKey) {
         inputField(copy_, fieldRow_);
         if (!onSpouse) ++fieldRow_;
         return afterwards;
@@ -173,7 +175,7 @@ std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
     }
     if (isExtended(key, platform::scan::f9)) return Step::accept;
     if (key.character == platform::keys::escape) return Step::leave;
-    if (key.character == platform::keys::space) clearField(copy_, fieldRow_);
+    if (onField && key.character == platform::keys::space) clearField(copy_, fieldRow_);
     return afterwards;
 }
 
@@ -228,12 +230,13 @@ std::optional<Step> PersonFormSession::textPageKey(std::uint8_t character) {
     }
 }
 
-// Only clicks on the page's own rows move the text cursor; the rows around it leave it alone.
+// A click above the page goes back to the field part on the clicked row. Only clicks on the
+// page's own rows move the text cursor; the rows around it leave it alone.
 std::optional<Step> PersonFormSession::textPageClick() {
     const PointerCell cell = pointerCell();
     if (inExitArea(cell)) return Step::leave;
     if (inOkArea(cell)) return Step::accept;
-    if (cell.row >= nameRow && cell.row <= spouseRow) {
+    if (cell.row <= spouseRow) {
         fieldRow_ = cell.row;
         return Step::toFieldPart;
     }
