@@ -93,8 +93,11 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     auto path = platform::findFile(from);
     std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
     if (!file) return;
-    // Notes the editor has read are copied from memory, with any edits not yet saved.
-    if (!(core::isKantelvo() && state().notesLoaded)) {
+    // Notes the editor has read are copied from memory, with any edits not yet saved. saldoma
+    // reads the old file instead, except while the editor holds unsaved edits: reading the file
+    // over them would throw away what the user typed without a word.
+    bool fromMemory = (core::isKantelvo() && state().notesLoaded) || state().editorTextChanged;
+    if (!fromMemory) {
         text.clear();
         readNotes(file, text, text.lineCount() - 1);
     }
