@@ -144,17 +144,15 @@ Step PersonFormSession::fieldPart() {
         const PointerCell cell = pointerCell();
         if (inExitArea(cell)) return Step::leave;
         if (inOkArea(cell)) return Step::accept;
-        if (cell.row >= nameRow && cell.row <= spouseRow) {
-            fieldRow_ = cell.row;
-        } else if (cell.row > spouseRow) {
-            return Step::toTextPage;
-        }
+        // Row 1 selects no field: the form waits there for a click or a key that moves on.
+        if (cell.row > spouseRow) return Step::toTextPage;
+        fieldRow_ = cell.row;
     }
 }
 
 std::optional<Step> PersonFormSession::fieldKey(const platform::Key& key) {
     const bool onSpouse = fieldRow_ == spouseRow;
-    // Row 1, reached by a click from the text page, holds no field to type into or clear.
+    // Row 1, reached by a click, holds no field to type into or clear.
     const bool onField = fieldRow_ >= nameRow;
     // On SPOUSE every key but Up, F9 and Esc ends with the move to the text page.
     const std::optional<Step> afterwards =
