@@ -44,9 +44,12 @@ void storeName(core::NameField& field, const std::string& name) {
         field[i] = upperCased(static_cast<std::uint8_t>(name[i]));
 }
 
-// The first character of the name, read as the line input would hand it over. Empty when the
-// entry ends before a name starts (Esc at the head of the buffer, or Enter or Esc read first).
-std::optional<std::uint8_t> firstNameCharacter() {
+// Waits until the entry either ends before a name starts (Esc at the head of the buffer) or
+// the line input is to take over. Blanks before the name, extended keys and the controls the
+// line editor ignores are taken from the buffer and passed over; the key that starts the line
+// (Enter included) is left at the head, so the line editor has the whole line and Backspace
+// can take back its first character too.
+bool waitForLineStart() {
     platform::Machine& pc = platform::machine();
     for (;;) {
         std::optional<platform::Key> head = pc.peekKey();
@@ -57,21 +60,15 @@ std::optional<std::uint8_t> firstNameCharacter() {
         // Esc is caught before the line input sees it: the line editor would swallow it.
         if (head->character == platform::keys::escape && head->scanCode == platform::scan::escape) {
             core::state().nameEscaped = true;
-            return std::nullopt;
+            return false;
         }
-        std::uint8_t character = pc.readKey();
-        if (character == 0) {
-            pc.readKey();  // an extended key has no place in a line
-        } else if (character == platform::keys::enter) {
-            pc.console().writeLine();
-            return std::nullopt;
-        } else if (character == platform::keys::escape) {
-            return std::nullopt;
-        } else if (character > platform::keys::space) {
-            pc.console().writeChar(character);
-            return character;
+        if (head->character == platform::keys::enter || head->character > platform::keys::space)
+            return true;
+        if (head->character == platform::keys::escape) {
+            pc.readKey();
+            return false;
         }
-        // Blanks before the name, and the controls the line editor ignores, are skipped.
+        if (pc.readKey() == 0) pc.readKey();  // an extended key has no place in a line
     }
 }
 
@@ -79,12 +76,12 @@ void kantelvoNameInput(core::NameField& field) {
     platform::Machine& pc = platform::machine();
     field = core::blankNameField();
     core::state().nameEscaped = false;
-    if (auto first = firstNameCharacter()) {
-        // The whole rest of the line is read, so characters past the 30th are dropped, not
-        // left waiting in the buffer.
-        std::string typed(1, static_cast<char>(*first));
-        typed += pc.readLine();
-        storeName(field, typed);
+    if (waitForLineStart()) {
+        // The whole line is read, so characters past the 30th are dropped, not left waiting
+        // in the buffer. Blanks the editing left before the name are skipped as typed ones are.
+        std::string typed = pc.readLine();
+        std::size_t start = typed.find_first_not_of(' ');
+        if (start != std::string::npos) storeName(field, typed.substr(start));
     }
     pc.discardKeys();
     pc.pauseMs(100);

@@ -52,6 +52,7 @@ const NameCase nameCases[] = {
     {"mäkelä öljynen", "MÄKELÄ ÖLJYNEN"},
     {"Åke åsa é-1 Ä", "ÅKE åSA é-1 Ä"},  // only a..z, ä and ö are folded
     {"   anna", "ANNA"},                 // blanks before the name are skipped
+    {"x\bö\b anna", "ANNA"},             // Backspace takes back the first letters too
     {"abcdefghijklmnopqrstuvwxyz0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"},
 };
 
@@ -123,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KantelvoEntryEnd,
     ::testing::Values(EntryEndCase{"Esc first", esc + "abc" + cr, "OLD NAME", "", true, 4},
                       EntryEndCase{"Enter first", "  " + cr, "OLD NAME", "", false, 0},
-                      EntryEndCase{"Esc inside", "ab" + esc + "c" + cr, "", "ABC", false, 0}));
+                      EntryEndCase{"Esc inside", "ab" + esc + "c" + cr, "", "ABC", false, 0},
+                      EntryEndCase{"Every letter taken back", "ab\b\b" + cr, "OLD NAME", "", false,
+                                   0}));
 
 TEST_F(ConsoleHelpers, KantelvoKeepsLookingForAnEscThatComesLate) {
     core::NameField field = core::blankNameField();
