@@ -15,6 +15,10 @@ struct MouseState {
     std::uint16_t mouseLastX = 0;
     std::uint16_t mouseLastY = 0;
     std::uint16_t eventMask = 127;
+    // Where the keys have put the pointer of the menus while no driver answered; it starts on
+    // the first row of the FILE menu.
+    int keyPointerX = 80;
+    int keyPointerY = 24;
 };
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
+#include "shell/menu_pointer.h"
 #include "shell/mouse.h"
 #include "shell/sounds.h"
 
@@ -99,7 +100,7 @@ void writeMenu() {
 
 // The pointer's text cell row, counted from 0.
 int pointerRow() {
-    return shell::mouseY() / pixelsPerCell;
+    return shell::pointerY() / pixelsPerCell;
 }
 
 // The topic key of the menu entry on a pointer row (counted from 0), or 0 for any other row.
@@ -119,24 +120,21 @@ char choiceOfKey(std::uint8_t key) {
 
 void movePointerByKey(std::uint8_t scanCode) {
     if (scanCode == platform::scan::up)
-        shell::mouseMoveTo(shell::mouseX(), shell::mouseY() - pixelsPerCell);
+        shell::pointerMoveTo(shell::pointerX(), shell::pointerY() - pixelsPerCell);
     else if (scanCode == platform::scan::down)
-        shell::mouseMoveTo(shell::mouseX(), shell::mouseY() + pixelsPerCell);
+        shell::pointerMoveTo(shell::pointerX(), shell::pointerY() + pixelsPerCell);
 }
 
 // Polls pointer and keys until a topic or leaving is chosen; returns its key.
 char chooseFromMenu() {
     int highlightedRow = -1;
     for (;;) {
-        // Without a mouse the pointer row means nothing; keys still choose.
-        if (core::state().mousePresent) {
-            int row = pointerRow();
-            if (row != highlightedRow) {
-                if (highlightedRow >= 0)
-                    shell::restoreRow(highlightedRow, highlightFirstColumn, highlightLastColumn);
-                shell::highlightRow(row, highlightFirstColumn, highlightLastColumn);
-                highlightedRow = row;
-            }
+        int row = pointerRow();
+        if (row != highlightedRow) {
+            if (highlightedRow >= 0)
+                shell::restoreRow(highlightedRow, highlightFirstColumn, highlightLastColumn);
+            shell::highlightRow(row, highlightFirstColumn, highlightLastColumn);
+            highlightedRow = row;
         }
         if (shell::leftReleased()) {
             if (char choice = choiceAtRow(pointerRow())) return choice;
@@ -261,7 +259,7 @@ void helpScreen() {
     for (;;) {
         writeMenu();
         shell::mouseShow();
-        shell::mouseMoveTo(pointerStartX, pointerStartY);
+        shell::pointerMoveTo(pointerStartX, pointerStartY);
         char choice = chooseFromMenu();
         shell::mouseHide();
         if (choice == leaveKey) break;

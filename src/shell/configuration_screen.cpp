@@ -7,6 +7,7 @@
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
 #include "shell/graphics_mode.h"
+#include "shell/menu_pointer.h"
 #include "shell/mouse.h"
 #include "shell/program_hooks.h"
 #include "shell/settings.h"
@@ -135,11 +136,11 @@ void configurationScreen() {
     drawScreen();
     for (;;) {
         mouseShow();
-        bool clicked = leftReleased();
+        bool clicked = leftReleased() || keyClickWithoutMouse();
         int row = 0;
         if (clicked) {
-            int column = mouseX() / 8;
-            row = mouseY() / 8 + 1;
+            int column = pointerX() / 8;
+            row = pointerY() / 8 + 1;
             mouseHide();
             if (core::state().soundEffects) clickSound();
             if (column >= 40 && column <= 80) {

@@ -6,6 +6,7 @@
 #include "shell/animations.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
+#include "shell/menu_pointer.h"
 #include "shell/mouse.h"
 #include "shell/quit.h"
 #include "shell/sounds.h"
@@ -44,10 +45,10 @@ void blankMenuAreas() {
 }
 
 int pointerColumn() {
-    return mouseX() / 8;
+    return pointerX() / 8;
 }
 int pointerRow() {
-    return mouseY() / 8;
+    return pointerY() / 8;
 }
 
 // The menu whose band holds the pointer, or -1.
@@ -122,22 +123,22 @@ void followPointerWithoutTree(const Menu& menu, int column) {
 }
 
 void moveWithArrow(int index, std::uint8_t scanCode) {
-    int x = mouseX();
-    int y = mouseY();
+    int x = pointerX();
+    int y = pointerY();
     switch (scanCode) {
         case platform::scan::up:
-            mouseMoveTo(index == fileMenuIndex ? 80 : x, y - 8);
+            pointerMoveTo(index == fileMenuIndex ? 80 : x, y - 8);
             break;
         case platform::scan::down:
-            mouseMoveTo(index == fileMenuIndex ? 80 : x, y + 8);
+            pointerMoveTo(index == fileMenuIndex ? 80 : x, y + 8);
             break;
         case platform::scan::right:
             if (index != fileMenuIndex || !core::state().noTree)
-                mouseMoveTo(geometry[index].rightArrowX, y);
+                pointerMoveTo(geometry[index].rightArrowX, y);
             break;
         case platform::scan::left:
             if (index != fileMenuIndex || !core::state().noTree)
-                mouseMoveTo(geometry[index].leftArrowX, y);
+                pointerMoveTo(geometry[index].leftArrowX, y);
             break;
         default:
             break;
@@ -192,7 +193,7 @@ void openMenu(const Menu& menu, int index) {
     writeMenuRows(menu, index);
     if (index == fileMenuIndex) {
         if (core::isKantelvo() && !core::state().menuIntroShown) fileMenuIntro();
-        if (core::state().noTree) mouseMoveTo(50, 30);
+        if (core::state().noTree) pointerMoveTo(50, 30);
     }
     machine().discardKeys();
     mouseShow();
