@@ -24,7 +24,8 @@ bool readSettings();
 // when the file could not be written; the old file is then left as it was.
 bool writeSettingsRecord();
 
-// One line at row 24 that the settings were not saved, held long enough to be read.
+// One line at row 24 that the settings were not saved (or could not be created), held long
+// enough to be read.
 void reportSettingsNotSaved();
 
 }  // namespace shell

@@ -40,7 +40,9 @@ void startUp() {
     mouseInit();
     machine().atProgramExit(mouseDone);
     registerGraphics();
-    readSettings();
+    // Without a settings file the program runs on the defaults, but the user is told once
+    // that changed settings will not be kept.
+    if (!readSettings()) reportSettingsNotSaved();
     core::clearFileNameBuffers();
     core::state().editorTextChanged = false;
     core::state().addingRoot = false;
