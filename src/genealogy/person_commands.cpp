@@ -91,15 +91,16 @@ bool firstRoot() {
     return true;
 }
 
-void addPerson() {
+bool addPerson() {
     if (!roomForAnotherPerson()) {
         screen().clearScreen();
         noMoreRecordsMessage();
-        return;
+        return false;
     }
     state().addingChild = true;
     personForm();
     state().addingChild = false;
+    return true;
 }
 
 void changePersonByName() {

@@ -7,8 +7,9 @@ namespace genealogy {
 // False when Esc declined or no name was entered; treeRoot is the entered person otherwise.
 bool firstRoot();
 
-// EDIT / ADD A PERSON: refused below the add reserve; otherwise the form adds a child.
-void addPerson();
+// EDIT / ADD A PERSON, and the tree view's add: refused below the add reserve (false, after the
+// message); otherwise the form adds a child.
+bool addPerson();
 
 // EDIT / CHANGE NOTES: asks for a name until a person is found (then the form changes it) or
 // the name is left blank.

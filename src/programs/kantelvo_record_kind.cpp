@@ -1,8 +1,11 @@
 #include "programs/kantelvo_record_kind.h"
 
 #include "core/program_state.h"
+#include "genealogy/name_tables.h"
+#include "genealogy/person_commands.h"
 #include "genealogy/person_display.h"
 #include "genealogy/person_form.h"
+#include "genealogy/person_search.h"
 #include "genealogy/relative_lines.h"
 #include "genealogy/show_photo.h"
 #include "platform/machine.h"
@@ -29,6 +32,17 @@ view::RecordKind<tree::PersonNode> personRecordKind() {
     kind.showNode = [](tree::PersonNode& person) { genealogy::showPerson(person); };
     kind.listChildren = [](tree::PersonNode& person) { genealogy::listChildren(person); };
     kind.showPhoto = [](tree::PersonNode& person) { genealogy::showPersonPhoto(person); };
+    kind.addChild = genealogy::addPerson;
+    kind.findByName = [](const core::NameField& name) {
+        genealogy::findByName(name, core::state().persons.treeRoot);
+    };
+    kind.suggestNames = [] {
+        genealogy::buildNameTables();
+        genealogy::nameSuggestions();
+    };
+    kind.nameParent = [](tree::PersonNode& child, const tree::PersonNode& parent) {
+        child.treeParentName = parent.name;
+    };
     return kind;
 }
 

@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "accounts/account_emptying.h"
 #include "accounts/account_form.h"
+#include "accounts/account_sums.h"
+#include "accounts/branch_sums.h"
 #include "accounts/child_list.h"
 #include "accounts/node_summary.h"
 #include "accounts/sum_format.h"
+#include "accounts/title_index.h"
+#include "accounts/title_search.h"
+#include "core/program_state.h"
 
 namespace programs {
 namespace {
@@ -29,6 +35,23 @@ view::RecordKind<tree::AccountNode> accountRecordKind() {
     kind.openForm = [](tree::AccountNode&) { accounts::accountForm(); };
     kind.showNode = [](tree::AccountNode& node) { accounts::showNode(node); };
     kind.listChildren = [](tree::AccountNode& node) { accounts::listChildren(node); };
+    kind.takesChildren = accounts::isAccount;
+    kind.addChild = [] {
+        core::state().addingChild = true;
+        accounts::accountForm();
+        return true;
+    };
+    kind.findByName = [](const core::NameField& title) {
+        accounts::findByTitle(title, core::state().accounts.treeRoot);
+    };
+    kind.suggestNames = [] {
+        accounts::buildTitleIndex();
+        accounts::suggestTitles(core::state().searchName);
+    };
+    kind.sumsAfterMove = accounts::sumsAfterMove;
+    kind.sumsAfterRemoval = accounts::sumsAfterRemoval;
+    kind.sumsAfterGraft = accounts::sumsAfterGraft;
+    kind.emptyAccounts = accounts::emptyAccountsCommand;
     return kind;
 }
 

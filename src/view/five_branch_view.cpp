@@ -3,6 +3,7 @@
 #include "shell/bilingual.h"
 #include "shell/program_hooks.h"
 #include "tree/nodes.h"
+#include "view/five_branch_edits.h"
 #include "view/five_branch_screen.h"
 #include "view/text_screens.h"
 #include "view/view_colours.h"
@@ -18,7 +19,8 @@ constexpr int missingX = 1, missingY = 15;
 template <typename Node>
 class FiveBranchSession {
   public:
-    explicit FiveBranchSession(const RecordKind<Node>& kind) : screen_(kind), kind_(kind) {}
+    explicit FiveBranchSession(const RecordKind<Node>& kind)
+        : screen_(kind), kind_(kind), editor_(screen_, kind) {}
 
     // Pre: the tree has a root.
     void run();
@@ -35,6 +37,7 @@ class FiveBranchSession {
 
     FiveBranchScreen<Node> screen_;
     const RecordKind<Node>& kind_;
+    FiveBranchEditor<Node> editor_;
     std::uint8_t key_ = '?';
 };
 
@@ -120,10 +123,13 @@ bool FiveBranchSession<Node>::onClick() {
             inTextMode(helpFromView);
             return true;
         case fiveArea::combine:
+            redraw(editor_.combineFiles());
+            return true;
         case fiveArea::makeRoot:
+            redraw(editor_.makeRoot());
+            return true;
         case fiveArea::changeName:
-            // These come with the editing commands; until then a redraw.
-            redraw(Redraw::sameBatch);
+            redraw(editor_.changeName());
             return true;
         default:
             break;

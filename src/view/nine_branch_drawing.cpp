@@ -53,10 +53,7 @@ class NineBranchPainter {
 };
 
 void NineBranchPainter::draw() {
-    int background = look_.background;
-    if (look_.colours.framed()) background = colour::black;
-    if (look_.colours.white()) background = colour::white;
-    paint_.clear(background);
+    paint_.clear(nineBranchBackground(look_));
     for (int number = 1; number <= 9; ++number)
         if (labels_[number]) drawChild(number, *labels_[number]);
     for (int number = 10; number <= 98; ++number)
@@ -164,6 +161,12 @@ void NineBranchPainter::drawBookmarks() {
 }
 
 }  // namespace
+
+int nineBranchBackground(const NineBranchLook& look) {
+    if (look.colours.white()) return colour::white;
+    if (look.colours.framed()) return colour::black;
+    return look.background;
+}
 
 void drawNineBranchTree(platform::Graphics& graphics, const NineBranchGeometry& geometry,
                         const NineBranchLabels& labels, const NineBranchLook& look) {

@@ -30,6 +30,10 @@ struct NineBranchLook {
 
 using NineBranchLabels = NodeLabels<nineArea::lastSaldoma + 1>;
 
+// The colour the screen is cleared with: the view's background, black when framed, white in
+// the white state.
+int nineBranchBackground(const NineBranchLook& look);
+
 // Clears the screen and draws everything but the buttons.
 void drawNineBranchTree(platform::Graphics& graphics, const NineBranchGeometry& geometry,
                         const NineBranchLabels& labels, const NineBranchLook& look);

@@ -28,9 +28,14 @@ class NineBranchScreen {
     // The node shown in a node area (saldoma: or bookmark area), or nullptr.
     Node* nodeAt(int area) const;
     Node* nodeShown() const { return batch_.nodeShown; }
+    // The first child of the batch on screen; a redraw that keeps the batch starts there.
+    Node* batchStart() const { return batch_.start; }
+    void startBatchAt(Node* child) { batch_.start = child; }
     const NineBranchSlots<Node>& slots() const { return slots_; }
     const NineBranchGeometry& geometry() const { return geometry_; }
     const NineBranchLook& look() const { return look_; }
+    // What the last redraw cleared the screen with.
+    int backgroundColour() const { return nineBranchBackground(look_); }
 
     // The buttons that change the display state; the caller redraws.
     void nextColourState();

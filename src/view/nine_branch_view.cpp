@@ -3,6 +3,7 @@
 #include "shell/program_hooks.h"
 #include "shell/sounds.h"
 #include "tree/nodes.h"
+#include "view/nine_branch_edits.h"
 #include "view/nine_branch_screen.h"
 #include "view/text_screens.h"
 
@@ -20,7 +21,8 @@ enum class Next { wait, restart, leave };
 template <typename Node>
 class NineBranchSession {
   public:
-    explicit NineBranchSession(const RecordKind<Node>& kind) : screen_(kind), kind_(kind) {}
+    explicit NineBranchSession(const RecordKind<Node>& kind)
+        : screen_(kind), kind_(kind), editor_(screen_, kind) {}
 
     // Pre: the tree has a root.
     void run();
@@ -35,7 +37,7 @@ class NineBranchSession {
     void readWaitingKey();
     Next openFormAtPointer();
     Next showNodeAtPointer();
-    void soundOfPress();
+    void soundOfPress(int hit);
     Next onClick();
     Next onButton(int area);
     // Runs a text-mode screen and comes back to the view with the node shown current again.
@@ -45,6 +47,7 @@ class NineBranchSession {
 
     NineBranchScreen<Node> screen_;
     const RecordKind<Node>& kind_;
+    NineBranchEditor<Node> editor_;
     std::uint8_t key_ = '?';
 };
 
@@ -98,15 +101,19 @@ Next NineBranchSession<Node>::waitForChoice() {
             continue;
         }
         if (!core::isKantelvo() && key_ == 'X') {
-            // Emptying the accounts comes with the editing commands; until then only a redraw.
-            redraw(Redraw::sameBatch);
+            redraw(editor_.emptyAccounts());
             continue;
         }
         if (shell::rightPressed()) {
             if (showNodeAtPointer() == Next::leave) return Next::leave;
             continue;
         }
-        if (shell::leftPressed()) soundOfPress();
+        if (shell::leftPressed()) {
+            const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+            soundOfPress(hit);
+            editor_.press(hit);
+        }
+        editor_.followPointer();
         readWaitingKey();
         if (key_ == platform::keys::escape) return Next::leave;
         machine().pauseMs(idlePauseMs);
@@ -178,9 +185,8 @@ Next NineBranchSession<Node>::showNodeAtPointer() {
 }
 
 template <typename Node>
-void NineBranchSession<Node>::soundOfPress() {
+void NineBranchSession<Node>::soundOfPress(int hit) {
     if (!core::isKantelvo()) return;
-    const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
     if (hit == nineArea::parent)
         shell::beep(100, 20);
     else if (hit == nineArea::none || (hit < nineArea::help && !screen_.nodeAt(hit)))
@@ -191,6 +197,12 @@ template <typename Node>
 Next NineBranchSession<Node>::onClick() {
     const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
     shell::mouseHide();
+    // A drag that ends on a node that can take the dragged branch offers the move; any other
+    // release is a click.
+    if (editor_.release(hit)) {
+        redraw(Redraw::sameBatch);
+        return Next::wait;
+    }
     if (hit == nineArea::exit) return Next::leave;
     if (hit >= nineArea::help && hit <= nineArea::editor) return onButton(hit);
     if (hit >= nineArea::firstBookmark && hit <= nineArea::lastBookmark) {
@@ -218,6 +230,15 @@ Next NineBranchSession<Node>::onButton(int area) {
         case nineArea::help:
             inTextMode(helpFromView);
             return Next::wait;
+        case nineArea::add:
+            redraw(editor_.add());
+            return Next::wait;
+        case nineArea::search:
+            redraw(editor_.search());
+            return Next::wait;
+        case nineArea::remove:
+            redraw(editor_.remove());
+            return Next::wait;
         case nineArea::colour:
             screen_.nextColourState();
             break;
@@ -230,12 +251,9 @@ Next NineBranchSession<Node>::onButton(int area) {
         case nineArea::root:
             links().lastViewNode = core::isKantelvo() ? links().treeRoot : nullptr;
             return Next::restart;
-        case nineArea::editor:
+        default:
             inTextMode([] { shell::runHook(shell::hooks().notesEditor); });
             return Next::wait;
-        default:
-            // Add, search and remove come with the editing commands; until then a redraw.
-            break;
     }
     redraw(Redraw::sameBatch);
     return Next::wait;

@@ -1,0 +1,161 @@
+#include "view/five_branch_edits.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "platform/machine.h"
+#include "shell/bilingual.h"
+#include "shell/mouse.h"
+#include "tree/branch_edits.h"
+#include "tree/combine.h"
+#include "tree/node_names.h"
+#include "tree/nodes.h"
+#include "view/edit_prompts.h"
+#include "view/view_colours.h"
+
+namespace view {
+namespace {
+
+using platform::machine;
+using shell::say;
+
+constexpr int showNamesMs = 2000;
+constexpr int lineStep = 20;
+
+// Lines of a prompt in white, one under the other from (x, the largest y less `rise`).
+void writeWhiteLines(int x, int rise, std::initializer_list<std::string> lines) {
+    int y = machine().graphics().maxY() - rise;
+    for (const std::string& line : lines) {
+        writeInColour(x, y, colour::white, line);
+        y += lineStep;
+    }
+}
+
+void combinePrompt() {
+    const bool kantelvo = core::isKantelvo();
+    writeWhiteLines(
+        30, 90,
+        {say("THIS FUNCTION CAN COMBINE FILES",
+             "TÄLLÄ TOIMINNOLLA VOIT LIITTÄÄ KOKONAISEN TIEDOSTON TÄMÄNHETKISEEN PUUHUN"),
+         kantelvo ? say("CLICK the left button to show, whos descendants the other file will "
+                        "contain",
+                        "OSOITA HIIRELLÄ,KENEN JÄLKELÄISIKSI UUSI SUKUHAARA LAITETAAN")
+                  : say("CLICK the left button to show the account to add the other file to",
+                        "OSOITA HIIRELLÄ,MILLE TILILLE UUSI TILIHAARA LAITETAAN"),
+         say("OR CANCEL the task by clickin \"EXIT\"",
+             "TAI PERUUTA TOIMINTO PAINAMALLA \"POISTU\"-RUUTUA")});
+}
+
+void makeRootPrompt() {
+    const bool kantelvo = core::isKantelvo();
+    writeWhiteLines(
+        10, 130,
+        {say("this function may be needed when modifyiing the file for combining",
+             "tätä toimintoa voit tarvita muotoillessasi puutasi sopivaan muotoon"),
+         kantelvo ? say("to another file...show the new root by the mouse",
+                        "liitettäväksi toisen tiedoston sukupuun kylkeen ...OSOITA HIIRELLÄ UUSI "
+                        "JUURI...")
+                  : say("to another file...show the new root by the mouse",
+                        "liitettäväksi toisen tiedoston saldoman kylkeen ...OSOITA HIIRELLÄ UUSI "
+                        "JUURI..."),
+         kantelvo ? say("...the persons in older generations will be lost",
+                        "...vanhempien polvien henkilöt poistuvat, samoin uuden juuren "
+                        "sisarukset...")
+                  : say("...the records in older generations will be lost",
+                        "...ylempien polvien tietueet poistuvat, samoin uuden juuren "
+                        "sisarukset..."),
+         say("OR CANCEL THIS TASK by clickin \"EXIT\"",
+             "TAI PERUUTA TOIMINTO PAINAMALLA \"POISTU\"-RUUTUA")});
+}
+
+std::string nameText(const core::NameField& name) {
+    return core::nameFieldText(name);
+}
+
+}  // namespace
+
+template <typename Node>
+Node* FiveBranchEditor<Node>::clickedNode() {
+    pointerToMiddle();
+    for (;;) {
+        std::optional<int> hit = waitForClickOn(screen_);
+        if (!hit || *hit == fiveArea::exit) return nullptr;
+        if (Node* node = screen_.nodeAt(*hit)) return node;
+    }
+}
+
+template <typename Node>
+Redraw FiveBranchEditor<Node>::combineFiles() {
+    combinePrompt();
+    links().graftRoot = nullptr;
+    Node* const attachTo = clickedNode();
+    if (!attachTo) return Redraw::sameBatch;
+    runInTextMode([&] {
+        platform::TextConsole& screen = platform::screen();
+        screen.clearScreen();
+        screen.writeLine(nameText(tree::nodeName(*attachTo)));
+        machine().pauseMs(showNamesMs);
+        tree::combineFile<Node>();
+        if (Node* branch = links().graftRoot) attach(*branch, *attachTo);
+    });
+    core::state().treeChanged = true;
+    return Redraw::sameBatch;
+}
+
+// The branch read becomes the first child of the node clicked.
+template <typename Node>
+void FiveBranchEditor<Node>::attach(Node& branch, Node& attachTo) {
+    // The branch was read into nodes of its own, so hanging it here closes no loop; the test
+    // keeps it so whatever the loader handed back.
+    if (tree::isInBranch(attachTo, branch)) return;
+    tree::linkAsFirstChild(attachTo, branch);
+    if (kind_.nameParent) kind_.nameParent(branch, attachTo);
+    if (kind_.sumsAfterGraft) kind_.sumsAfterGraft(branch);
+    platform::TextConsole& screen = platform::screen();
+    screen.writeLine(nameText(tree::nodeName(branch)));
+    screen.writeLine(nameText(tree::nodeName(attachTo)));
+    machine().pauseMs(showNamesMs);
+}
+
+template <typename Node>
+Redraw FiveBranchEditor<Node>::makeRoot() {
+    makeRootPrompt();
+    Node* const newRoot = clickedNode();
+    if (!newRoot) return Redraw::sameBatch;
+    tree::makeRoot(*newRoot);
+    links().currentNode = links().treeRoot;
+    links().lastViewNode = nullptr;
+    return Redraw::browse;
+}
+
+template <typename Node>
+Redraw FiveBranchEditor<Node>::changeName() {
+    const bool kantelvo = core::isKantelvo();
+    const int maxY = machine().graphics().maxY();
+    writeInColour(
+        30, maxY - 90, colour::white,
+        kantelvo
+            ? say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,KENEN NIMI MUUTETAAN")
+            : say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,MIKÄ OTSIKKO MUUTETAAN"));
+    Node* const node = clickedNode();
+    if (!node) return Redraw::sameBatch;
+    writeInColour(
+        30, maxY - 70, colour::white,
+        kantelvo ? say("TYPE THE NEW NAME ... ESC=exit", "NÄPPÄILE UUSI NIMI tai poistu ESC:illä")
+                 : say("TYPE THE NEW NAME or press ENTER",
+                       "NÄPPÄILE UUSI OTSIKKO tai poistu ENTER:illä"));
+    const core::NameField name = typedName();
+    if (core::isBlankName(name)) return Redraw::sameBatch;
+    tree::nodeName(*node) = name;
+    if (kind_.nameParent)
+        for (Node* child = node->firstChild; child; child = child->nextSibling)
+            kind_.nameParent(*child, *node);
+    core::state().treeChanged = true;
+    return Redraw::sameBatch;
+}
+
+template class FiveBranchEditor<tree::PersonNode>;
+template class FiveBranchEditor<tree::AccountNode>;
+
+}  // namespace view
