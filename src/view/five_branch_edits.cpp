@@ -86,11 +86,11 @@ Node* FiveBranchEditor<Node>::clickedNode() {
 }
 
 template <typename Node>
-Redraw FiveBranchEditor<Node>::combineFiles() {
+void FiveBranchEditor<Node>::combineFiles() {
     combinePrompt();
     links().graftRoot = nullptr;
     Node* const attachTo = clickedNode();
-    if (!attachTo) return Redraw::sameBatch;
+    if (!attachTo) return;
     runInTextMode([&] {
         platform::TextConsole& screen = platform::screen();
         screen.clearScreen();
@@ -100,7 +100,6 @@ Redraw FiveBranchEditor<Node>::combineFiles() {
         if (Node* branch = links().graftRoot) attach(*branch, *attachTo);
     });
     core::state().treeChanged = true;
-    return Redraw::sameBatch;
 }
 
 // The branch read becomes the first child of the node clicked.
@@ -113,24 +112,25 @@ void FiveBranchEditor<Node>::attach(Node& branch, Node& attachTo) {
     if (kind_.nameParent) kind_.nameParent(branch, attachTo);
     if (kind_.sumsAfterGraft) kind_.sumsAfterGraft(branch);
     platform::TextConsole& screen = platform::screen();
+    // Below the loader's count of the records read.
+    screen.writeLine();
     screen.writeLine(nameText(tree::nodeName(branch)));
     screen.writeLine(nameText(tree::nodeName(attachTo)));
     machine().pauseMs(showNamesMs);
 }
 
 template <typename Node>
-Redraw FiveBranchEditor<Node>::makeRoot() {
+void FiveBranchEditor<Node>::makeRoot() {
     makeRootPrompt();
     Node* const newRoot = clickedNode();
-    if (!newRoot) return Redraw::sameBatch;
+    if (!newRoot) return;
     tree::makeRoot(*newRoot);
     links().currentNode = links().treeRoot;
     links().lastViewNode = nullptr;
-    return Redraw::browse;
 }
 
 template <typename Node>
-Redraw FiveBranchEditor<Node>::changeName() {
+void FiveBranchEditor<Node>::changeName() {
     const bool kantelvo = core::isKantelvo();
     const int maxY = machine().graphics().maxY();
     writeInColour(
@@ -139,20 +139,19 @@ Redraw FiveBranchEditor<Node>::changeName() {
             ? say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,KENEN NIMI MUUTETAAN")
             : say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,MIKÄ OTSIKKO MUUTETAAN"));
     Node* const node = clickedNode();
-    if (!node) return Redraw::sameBatch;
+    if (!node) return;
     writeInColour(
         30, maxY - 70, colour::white,
         kantelvo ? say("TYPE THE NEW NAME ... ESC=exit", "NÄPPÄILE UUSI NIMI tai poistu ESC:illä")
                  : say("TYPE THE NEW NAME or press ENTER",
                        "NÄPPÄILE UUSI OTSIKKO tai poistu ENTER:illä"));
     const core::NameField name = typedName();
-    if (core::isBlankName(name)) return Redraw::sameBatch;
+    if (core::isBlankName(name)) return;
     tree::nodeName(*node) = name;
     if (kind_.nameParent)
         for (Node* child = node->firstChild; child; child = child->nextSibling)
             kind_.nameParent(*child, *node);
     core::state().treeChanged = true;
-    return Redraw::sameBatch;
 }
 
 template class FiveBranchEditor<tree::PersonNode>;

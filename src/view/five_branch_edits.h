@@ -6,7 +6,6 @@
 #include "core/program_state.h"
 #include "view/five_branch_screen.h"
 #include "view/record_kind.h"
-#include "view/redraw.h"
 
 namespace view {
 
@@ -16,10 +15,10 @@ class FiveBranchEditor {
     FiveBranchEditor(FiveBranchScreen<Node>& screen, const RecordKind<Node>& kind)
         : screen_(screen), kind_(kind) {}
 
-    // Buttons 58, 59 and 60; each says how the view redraws.
-    Redraw combineFiles();
-    Redraw makeRoot();
-    Redraw changeName();
+    // Buttons 58, 59 and 60; the view redraws with the same batch afterwards.
+    void combineFiles();
+    void makeRoot();
+    void changeName();
 
   private:
     core::TreeLinks<Node>& links() { return core::treeLinks<Node>(); }

@@ -123,13 +123,16 @@ bool FiveBranchSession<Node>::onClick() {
             inTextMode(helpFromView);
             return true;
         case fiveArea::combine:
-            redraw(editor_.combineFiles());
+            editor_.combineFiles();
+            redraw(Redraw::sameBatch);
             return true;
         case fiveArea::makeRoot:
-            redraw(editor_.makeRoot());
+            editor_.makeRoot();
+            redraw(Redraw::sameBatch);
             return true;
         case fiveArea::changeName:
-            redraw(editor_.changeName());
+            editor_.changeName();
+            redraw(Redraw::sameBatch);
             return true;
         default:
             break;
