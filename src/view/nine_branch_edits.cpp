@@ -196,21 +196,21 @@ Redraw NineBranchEditor<Node>::emptyAccounts() {
 }
 
 template <typename Node>
-void NineBranchEditor<Node>::press(int hit) {
+void NineBranchEditor<Node>::press(int hit, int x, int y) {
     dragSource_ = 0;
     if (hit < 1 || hit > nineArea::parent || !screen_.nodeAt(hit)) return;
     dragSource_ = hit;
     const Area& source = area(hit);
     machine().graphics().rectangle(source.x1 - 2, source.y1 - 2, source.x2 + 2, source.y2 + 2);
-    pointerX_ = trailX_ = shell::mouseX();
-    pointerY_ = trailY_ = shell::mouseY();
+    pointerX_ = trailX_ = x;
+    pointerY_ = trailY_ = y;
 }
 
 template <typename Node>
 void NineBranchEditor<Node>::followPointer() {
+    if (!dragSource_) return;
     platform::Graphics& graphics = machine().graphics();
     while (shell::mouseLeftDown()) {
-        if (!dragSource_) continue;
         const int x = shell::mouseX(), y = shell::mouseY();
         if (x == pointerX_ && y == pointerY_) continue;
         pointerX_ = x;

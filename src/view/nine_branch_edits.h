@@ -22,9 +22,9 @@ class NineBranchEditor {
     Redraw remove();
     Redraw emptyAccounts();
 
-    // A left press on the area `hit` starts a drag when the area holds a node.
-    void press(int hit);
-    // While the left button is held: the trail behind the pointer.
+    // A left press at (x, y), on the area `hit`, starts a drag when the area holds a node.
+    void press(int hit, int x, int y);
+    // While the left button is held after a drag started: the trail behind the pointer.
     void followPointer();
     // The left button let go over the area `hit`: false when that gives no move, and the
     // release is an ordinary click; true when the move was offered (and made or declined) and

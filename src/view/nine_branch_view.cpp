@@ -109,9 +109,12 @@ Next NineBranchSession<Node>::waitForChoice() {
             continue;
         }
         if (shell::leftPressed()) {
-            const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+            // Where the press was made, as the mouse module recorded it: a query of the
+            // pointer would take the time in which a quick release comes.
+            const core::MouseState& mouse = shell::mouseState();
+            const int hit = screen_.hitTest(mouse.mouseLastX, mouse.mouseLastY);
             soundOfPress(hit);
-            editor_.press(hit);
+            editor_.press(hit, mouse.mouseLastX, mouse.mouseLastY);
         }
         editor_.followPointer();
         readWaitingKey();

@@ -70,6 +70,13 @@ class InputScript : public platform::FrontEnd {
     InputScript& move(int x, int y) {
         return pointer(platform::CommandKind::move, platform::MouseButton::left, x, y);
     }
+    // Half a left click, for drags.
+    InputScript& press(int x, int y) {
+        return pointer(platform::CommandKind::press, platform::MouseButton::left, x, y);
+    }
+    InputScript& release(int x, int y) {
+        return pointer(platform::CommandKind::release, platform::MouseButton::left, x, y);
+    }
     // Time passing without input.
     InputScript& wait(std::uint64_t ms) {
         platform::ScriptCommand event;

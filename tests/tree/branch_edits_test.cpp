@@ -7,8 +7,8 @@
 #include <string>
 
 #include "link_invariants.h"
-#include "tree_shape.h"
 #include "tree/nodes.h"
+#include "tree_shape.h"
 
 namespace tree {
 namespace {
