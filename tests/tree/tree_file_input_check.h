@@ -7,7 +7,8 @@
 //
 // After the load the tree must be sound (every link invariant), hold the records read in file
 // order (all of them, or all but a last one that nobody waited for), and give back each
-// record's bytes outside its links.
+// record's bytes outside its links. Then the editing commands of the tree views run on it,
+// chosen by the file's leading records (tree_edits_input_check.h).
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -19,6 +20,7 @@
 #include "tree/nodes.h"
 #include "tree/reserves.h"
 #include "tree/tree_file.h"
+#include "tree_edits_input_check.h"
 
 namespace tree::testing {
 
@@ -63,7 +65,7 @@ std::string checkLoad(const std::uint8_t* file, std::size_t fileSize, std::uint6
         for (std::size_t offset = 0; offset < size - 16; ++offset)
             if (image[offset] != stored[offset]) return "a record did not come back byte for byte";
     }
-    return {};
+    return checkEdits(loaded.root, file, std::min(fileSize, 2 * size));
 }
 
 // The fault found with this input, or an empty string.
