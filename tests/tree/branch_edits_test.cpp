@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 
+#include "../accounts/account_tree_builder.h"
 #include "link_invariants.h"
 #include "tree/nodes.h"
 #include "tree_shape.h"
@@ -22,29 +22,14 @@ struct SmallTree {
         core::state().accounts.treeRoot = root;
     }
 
-    AccountNode* add(AccountNode* parent, const std::string& title) {
-        AccountNode& node = nodes_.emplace_back();
-        clearAccountNode(node, 1, 1);
-        node.title = core::toNameField(title);
-        if (!parent) return &node;
-        node.parent = parent;
-        AccountNode** link = &parent->firstChild;
-        while (*link) {
-            node.prevSibling = *link;
-            link = &(*link)->nextSibling;
-        }
-        *link = &node;
-        return &node;
-    }
-
-    std::deque<AccountNode> nodes_;
-    AccountNode* root = add(nullptr, "ROOT");
-    AccountNode* a = add(root, "A");
-    AccountNode* a1 = add(a, "A1");
-    AccountNode* a1a = add(a1, "A1A");
-    AccountNode* a2 = add(a, "A2");
-    AccountNode* a3 = add(a, "A3");
-    AccountNode* b = add(root, "B");
+    accounts::testing::AccountTreeBuilder nodes;
+    AccountNode* root = nodes.income(nullptr, "ROOT");
+    AccountNode* a = nodes.income(root, "A");
+    AccountNode* a1 = nodes.income(a, "A1");
+    AccountNode* a1a = nodes.income(a1, "A1A");
+    AccountNode* a2 = nodes.income(a, "A2");
+    AccountNode* a3 = nodes.income(a, "A3");
+    AccountNode* b = nodes.income(root, "B");
 };
 
 core::TreeLinks<AccountNode>& links() {
@@ -93,7 +78,7 @@ TEST_F(BranchEdits, AMoveIntoTheBranchItselfIsRefused) {
 }
 
 TEST_F(BranchEdits, ACutMovesWhatWasRememberedInTheBranchToItsParent) {
-    AccountNode* workRecord = add(nullptr, "WORK");
+    AccountNode* workRecord = nodes.income(nullptr, "WORK");
     links().currentNode = a1a;
     links().lastViewNode = a1;
     links().cursorNode = a2;
