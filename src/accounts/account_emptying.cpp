@@ -8,11 +8,14 @@
 #include "shell/bilingual.h"
 #include "tree/branch_edits.h"
 #include "tree/nodes.h"
+#include "view/edit_prompts.h"
 
 namespace accounts {
 namespace {
 
 using platform::machine;
+
+constexpr int questionX = 100, firstQuestionY = 100, secondQuestionY = 120;
 
 // Only receipts leave; the accounts and the nodes of other negative numbers stay.
 bool isEntry(const tree::AccountNode& node) {
@@ -47,8 +50,10 @@ std::vector<tree::AccountNode*> keepAccounts(tree::AccountNode& node) {
 
 // The answer to a question, read as a typed line: its first character decides.
 bool answeredYes(int y, const char* question) {
-    machine().graphics().outTextXY(100, y, shell::text(question));
-    const std::string line = machine().readLine();
+    const std::string text = shell::text(question);
+    machine().graphics().outTextXY(questionX, y, text);
+    std::string line;
+    view::readAfterPrompt(questionX, y, text, [&] { line = machine().readLine(); });
     return !line.empty() && (line.front() == 'Y' || line.front() == 'y');
 }
 
@@ -57,8 +62,9 @@ bool answeredYes(int y, const char* question) {
 void emptyAccountsCommand() {
     // The same English words in both languages.
     machine().graphics().bar(90, 90, 450, 200);
-    if (!answeredYes(100, "THIS WILL EMPTY ALL YOUR ACCOUNTS ! ARE YOU SURE ? Y/N")) return;
-    if (!answeredYes(120, "HAVE YOU MADE BACKUP COPIES ? ARE YOU SURE ? Y/N")) return;
+    if (!answeredYes(firstQuestionY, "THIS WILL EMPTY ALL YOUR ACCOUNTS ! ARE YOU SURE ? Y/N"))
+        return;
+    if (!answeredYes(secondQuestionY, "HAVE YOU MADE BACKUP COPIES ? ARE YOU SURE ? Y/N")) return;
     if (tree::AccountNode* root = core::state().accounts.treeRoot) emptyAccounts(*root);
 }
 

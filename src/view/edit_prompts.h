@@ -1,6 +1,7 @@
 #pragma once
 // What the editing commands of both views share: their prompts drawn on the graphics screen,
 // the wait for the click that picks a node, and the pointer put in the middle of the screen.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -35,7 +36,12 @@ std::optional<int> waitForClickOn(const Screen& screen) {
     }
 }
 
-// A name read with the name input into a field of 30 blanks, as typed at a prompt in graphics.
-core::NameField typedName();
+// Runs `read`, a line input, with what it echoes on the graphics screen right after a prompt
+// written at (x, y) in the current text style: the BIOS cursor is put in the character cell
+// after the prompt's end, and the echo takes the current colour.
+void readAfterPrompt(int x, int y, std::string_view prompt, const std::function<void()>& read);
+
+// A name read with the name input into a field of 30 blanks, echoed after such a prompt.
+core::NameField typedName(int x, int y, std::string_view prompt);
 
 }  // namespace view

@@ -140,12 +140,12 @@ void FiveBranchEditor<Node>::changeName() {
             : say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,MIKÄ OTSIKKO MUUTETAAN"));
     Node* const node = clickedNode();
     if (!node) return;
-    writeInColour(
-        30, maxY - 70, colour::white,
+    const std::string prompt =
         kantelvo ? say("TYPE THE NEW NAME ... ESC=exit", "NÄPPÄILE UUSI NIMI tai poistu ESC:illä")
                  : say("TYPE THE NEW NAME or press ENTER",
-                       "NÄPPÄILE UUSI OTSIKKO tai poistu ENTER:illä"));
-    const core::NameField name = typedName();
+                       "NÄPPÄILE UUSI OTSIKKO tai poistu ENTER:illä");
+    writeInColour(30, maxY - 70, colour::white, prompt);
+    const core::NameField name = typedName(30, maxY - 70, prompt);
     if (core::isBlankName(name)) return;
     tree::nodeName(*node) = name;
     if (kind_.nameParent)

@@ -115,10 +115,10 @@ Redraw NineBranchEditor<Node>::search() {
     graphics.setFillStyle(platform::FillStyle::solid, screen_.backgroundColour());
     graphics.bar(0, buttonsTop - searchBandRise, area(nineArea::exit).x1 - 2, graphics.maxY());
     // The same English words in both languages.
-    writePrompt(0, buttonsTop - promptRise,
-                shell::text(core::isKantelvo() ? "TYPE THE NAME TO BE SEARCHED"
-                                               : "TYPE THE TITLE TO BE SEARCHED"));
-    state.searchName = typedName();
+    const std::string prompt = shell::text(core::isKantelvo() ? "TYPE THE NAME TO BE SEARCHED"
+                                                              : "TYPE THE TITLE TO BE SEARCHED");
+    writePrompt(0, buttonsTop - promptRise, prompt);
+    state.searchName = typedName(0, buttonsTop - promptRise, prompt);
     links().currentNode = shown;
     if (core::isBlankName(state.searchName)) return Redraw::sameBatch;
     state.nameFound = false;
