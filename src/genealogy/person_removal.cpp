@@ -4,8 +4,9 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
-#include "tree/branch_removal.h"
+#include "tree/branch_edits.h"
 #include "tree/nodes.h"
+#include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 
 namespace genealogy {
@@ -53,8 +54,7 @@ tree::PersonNode* removeWalk(tree::PersonNode* start, const core::NameField& nam
         return node.name == name;
     });
     if (!found || !found->parent) return nullptr;
-    tree::unlinkFromParent(*found);
-    tree::forgetRemovedBranch(*found, *found->parent);
+    tree::cutBranch(*found);
     state().nameFound = true;
     return found;
 }

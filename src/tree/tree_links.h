@@ -29,4 +29,15 @@ void cutTwoNodeLoops(Node& node) {
         node.nextSibling->nextSibling = nullptr;
 }
 
+// Cuts links that a sound tree never has, before a walk goes on from `node`: a next or
+// previous sibling that is also its first child, a first child that is its parent, and a
+// sibling whose own link points back at the node (a loop of two).
+template <typename Node>
+void repairLinksAt(Node& node) {
+    if (node.firstChild && node.nextSibling == node.firstChild) node.nextSibling = nullptr;
+    if (node.firstChild && node.prevSibling == node.firstChild) node.prevSibling = nullptr;
+    if (node.firstChild && node.firstChild == node.parent) node.firstChild = nullptr;
+    cutTwoNodeLoops(node);
+}
+
 }  // namespace tree

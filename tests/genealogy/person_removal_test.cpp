@@ -80,10 +80,10 @@ TEST_F(Removal, NothingTheProgramHoldsPointsIntoTheRemovedBranch) {
     EXPECT_EQ(state().persons.currentNode, root);
     EXPECT_EQ(state().persons.chosenParent, root);
     EXPECT_EQ(state().persons.cursorNode, root);
-    EXPECT_EQ(state().persons.lastViewNode, nullptr);
-    EXPECT_EQ(state().persons.bookmark[0], nullptr);
+    EXPECT_EQ(state().persons.lastViewNode, root);
+    EXPECT_EQ(state().persons.bookmark[0], root);
     EXPECT_EQ(state().persons.bookmark[1], first);
-    EXPECT_EQ(state().persons.bookmark[3], nullptr);
+    EXPECT_EQ(state().persons.bookmark[3], root);
 }
 
 TEST_F(Removal, PointersOutsideTheBranchStay) {
