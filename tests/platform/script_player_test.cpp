@@ -122,7 +122,9 @@ TEST_F(ScriptPlayerTest, PointerEventsFollowAtSuccessivePointerPollsAndTheRunEnd
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(xs, (std::vector<int>{320, 10, 20, 30}));  // the pointer starts mid-screen
-    EXPECT_EQ(pollsAfterLast, 1 + DeliveryRule::settlePolls);
+    // Each poll lets 1 ms pass: the run goes on for the last look after the last event was
+    // taken, and ends at the poll after it.
+    EXPECT_EQ(pollsAfterLast, 1 + static_cast<int>(ScriptPlayer::lastLookMs));
 }
 
 TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
@@ -350,7 +352,8 @@ TEST_F(ScriptPlayerTest, AScriptOfChecksOnlyIsJudgedOnceTheProgramHasSettled) {
         }
     });
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(polls, DeliveryRule::settlePolls);
+    // The checks are judged within the poll at which the last look has passed (1 ms a poll).
+    EXPECT_EQ(polls + 1, static_cast<int>(ScriptPlayer::lastLookMs));
 }
 
 TEST_F(ScriptPlayerTest, AWindowKeepsRunningAfterTheLastLine) {

@@ -29,9 +29,11 @@ std::string ScriptPlayer::where(const ScriptCommand& command) const {
     return script_.fileName + ":" + std::to_string(command.line) + ": ";
 }
 
-void ScriptPlayer::gatherGroup() {
-    checks_.clear();
-    dumps_.clear();
+void ScriptPlayer::gatherGroup(bool keepPending) {
+    if (!keepPending) {
+        checks_.clear();
+        dumps_.clear();
+    }
     while (next_ < script_.commands.size() && !script_.commands[next_].isEvent()) {
         const ScriptCommand& check = script_.commands[next_++];
         if (check.kind == CommandKind::patience)
@@ -101,7 +103,17 @@ void ScriptPlayer::poll(Machine& machine, PollKind kind) {
     if (ended_ || handedOver_) return;
     yield(machine, true);
     if (!delivery_.due(machine, kind)) return;
-    if (!settleGroup(machine)) endRun(99);
+    // A person who pauses before the next key or click goes on looking at what the last one led
+    // to: the checks and dumps before a wait are settled once the wait has passed, with those
+    // after it.
+    const bool waitIsNext =
+        next_ < script_.commands.size() && script_.commands[next_].kind == CommandKind::wait;
+    // After the last line, too, the program has a moment to finish what the last event led to
+    // before the run ends.
+    if (next_ == script_.commands.size() &&
+        machine.clock().nowMs() < delivery_.takenAtMs() + lastLookMs)
+        return;
+    if (!waitIsNext && !settleGroup(machine)) endRun(99);
     if (next_ == script_.commands.size()) {
         if (atEnd_ == AtEnd::endRun) endRun(0);
         handedOver_ = true;  // the window is the person's from now on
@@ -110,7 +122,7 @@ void ScriptPlayer::poll(Machine& machine, PollKind kind) {
     delivery_.deliver(machine, kind, script_.commands[next_++]);
     // The new group's expectations look at the screen from the next yield on: what shows
     // now is what the program drew before it had the event.
-    gatherGroup();
+    gatherGroup(waitIsNext);
 }
 
 void ScriptPlayer::pause(Machine& machine) {

@@ -7,7 +7,10 @@
 // - every pending expectation that is true now is marked held;
 // - at a poll where the delivery rule (delivery_rule.h) makes the next event due, the checks
 //   of the group after the last event are settled (dumps written, expectations judged) and the
-//   next event is delivered, or the run ends with status 0 after the last line;
+//   next event is delivered, or the run ends with status 0 after the last line; when the next
+//   event is a wait, the group stays pending through it and is settled with the group after
+//   it, so a check right after a key or click may hold at any moment until the pause before
+//   the next one has passed;
 // - an expectation that never held, a dump that cannot be written, and an event not taken
 //   within stallLimitMs end the run with status 99 and a report on the error stream;
 // - a `patience MS` line sets the patience of the delivery rule from there on; a program that
@@ -29,6 +32,9 @@ class ScriptPlayer {
     // Ten minutes: far beyond any wait a program makes for a person, so only a program that
     // can no longer take input reaches it.
     static constexpr std::uint64_t stallLimitMs = 600000;
+    // How long the program runs on after the last event was taken, before the checks after it
+    // are judged and the run ends: the short look of a person at the screen.
+    static constexpr std::uint64_t lastLookMs = 250;
     // What happens after the last line: a headless run ends; a window stays with the person.
     enum class AtEnd { endRun, carryOn };
 
@@ -59,7 +65,8 @@ class ScriptPlayer {
     };
 
     void yield(Machine& machine, bool atPoll);
-    void gatherGroup();
+    // Takes the checks and dumps up to the next event; the pending ones are kept when asked.
+    void gatherGroup(bool keepPending = false);
     // Writes the group's dumps and judges its expectations; false after a reported failure.
     bool settleGroup(Machine& machine);
     void reportStall(Machine& machine);
