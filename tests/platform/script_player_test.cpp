@@ -140,6 +140,22 @@ TEST_F(ScriptPlayerTest, AWaitIsTakenOnceItsTimeHasPassed) {
     EXPECT_LE(keyAt, deliveredAt + 1003 + 2 * DeliveryRule::settlePolls);
 }
 
+TEST_F(ScriptPlayerTest, ACheckBeforeAWaitMayHoldUntilTheWaitHasPassed) {
+    // The program answers a key only after polling 20 more times, as a view's wait loop does.
+    auto slowProgram = [](Machine& machine) {
+        machine.console().clearScreen();
+        machine.readKey();
+        for (int poll = 0; poll < 20; ++poll) machine.keyPressed();
+        write(machine, 1, 1, "Answer");
+        readUntilEscape(machine);
+    };
+    EXPECT_EQ(play("key a\nexpect-text 1 1 \"Answer\"\nwait 50\nkey Esc\n", slowProgram).status, 0);
+    EXPECT_EQ(play("key a\nexpect-text 1 1 \"Answer\"\nkey Esc\n", slowProgram).status, 99)
+        << "without a pause the check is judged when the next key goes in";
+    EXPECT_EQ(play("key a\nexpect-text 1 1 \"Answer\"\n", slowProgram).status, 0)
+        << "after the last line the program has its last look";
+}
+
 TEST_F(ScriptPlayerTest, AMessageShownOnlyDuringAPauseCounts) {
     auto program = [](bool pauses) {
         return [pauses](Machine& machine) {
