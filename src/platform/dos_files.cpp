@@ -122,12 +122,24 @@ std::string pathForWriting(std::string_view dosName) {
 std::optional<CalendarDate> fileDate(std::string_view dosName) {
     auto path = findFile(dosName);
     if (!path) return std::nullopt;
-    auto info = statOf(*path);
+    return fileDate(HostPath{*path});
+}
+
+std::optional<CalendarDate> fileDate(const HostPath& path) {
+    auto info = statOf(path.path);
     if (!info) return std::nullopt;
     return dateOf(*info);
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string_view dosName) : target_(pathForWriting(dosName)) {
+    open();
+}
+
+AtomicFileWriter::AtomicFileWriter(const HostPath& path) : target_(path.path) {
+    open();
+}
+
+void AtomicFileWriter::open() {
     temporary_ = target_ + ".tmp-XXXXXX";
     int descriptor = ::mkstemp(temporary_.data());
     if (descriptor < 0) return;

@@ -37,12 +37,21 @@ std::string pathForWriting(std::string_view dosName);
 
 std::optional<CalendarDate> fileDate(std::string_view dosName);
 
+// A path of the host system, as a command line gives it: used as it is, with no matching of
+// letter case and no conversion from CP437.
+struct HostPath {
+    std::string path;
+};
+
+std::optional<CalendarDate> fileDate(const HostPath& path);
+
 // Writes a file through a temporary beside it: commit() flushes it to disk and renames it over
 // the target; a writer that is not committed removes its temporary and leaves the target as it
 // was.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string_view dosName);
+    explicit AtomicFileWriter(const HostPath& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -52,6 +61,8 @@ class AtomicFileWriter {
     bool commit();
 
   private:
+    void open();
+
     std::string target_;
     std::string temporary_;
     std::FILE* file_ = nullptr;

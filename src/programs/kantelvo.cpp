@@ -1,5 +1,6 @@
 // kantelvo: the family-tree program.
 #include "core/program_state.h"
+#include "exchange/family_conversions.h"
 #include "genealogy/consanguinity.h"
 #include "genealogy/descendant_report.h"
 #include "genealogy/kinship_search.h"
@@ -127,7 +128,8 @@ MenuTables menus() {
 int main(int argc, char** argv) {
     return programs::runWiredProgram<tree::PersonNode>(
         argc, argv,
-        {{"kantelvo", "A family-tree program (English / Finnish).", programs::version},
+        {{"kantelvo", "A family-tree program (English / Finnish).", programs::version,
+          exchange::familyConversions()},
          core::Program::kantelvo,
          9,
          genealogy::firstRoot,

@@ -6,6 +6,7 @@
 #include "accounts/node_lists.h"
 #include "accounts/receipt_change.h"
 #include "core/program_state.h"
+#include "exchange/account_conversions.h"
 #include "platform/machine.h"
 #include "programs/program_wiring.h"
 #include "programs/saldoma_record_kind.h"
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
     // Ten work records: the nine of both programs and one more that saldoma's modules take.
     return programs::runWiredProgram<tree::AccountNode>(
         argc, argv,
-        {{"saldoma", "A household bookkeeping program (English / Finnish).", programs::version},
+        {{"saldoma", "A household bookkeeping program (English / Finnish).", programs::version,
+          exchange::accountConversions()},
          core::Program::saldoma,
          10,
          accounts::makeAccountRoot,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/name_case.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -25,23 +26,10 @@ constexpr std::uint8_t restoredAttribute = 11;   // light cyan on black
 // How often kantelvo's name input looks for Esc at the head of the keyboard buffer.
 constexpr int escapeCheckMs = 100;
 
-// Names are keys compared case-sensitively, so every name is stored in capitals. Only the
-// letters of the two languages are folded; everything else stays as typed.
-std::uint8_t upperCased(std::uint8_t character) {
-    static const std::string lower = text("äö");
-    static const std::string upper = text("ÄÖ");
-    if (character >= 'a' && character <= 'z')
-        return static_cast<std::uint8_t>(character - 'a' + 'A');
-    for (std::size_t i = 0; i < lower.size(); ++i)
-        if (character == static_cast<std::uint8_t>(lower[i]))
-            return static_cast<std::uint8_t>(upper[i]);
-    return character;
-}
-
 // Pre: field is blank. Keeps the first 30 characters, upper-cased.
 void storeName(core::NameField& field, const std::string& name) {
     for (std::size_t i = 0; i < name.size() && i < field.size(); ++i)
-        field[i] = upperCased(static_cast<std::uint8_t>(name[i]));
+        field[i] = core::upperCasedNameCharacter(static_cast<std::uint8_t>(name[i]));
 }
 
 // Waits until the entry either ends before a name starts (Esc at the head of the buffer) or

@@ -113,14 +113,11 @@ class Loader {
     std::vector<Node*> awaitingSibling_;
 };
 
-}  // namespace
-
+// Pre: `file` is open.
 template <typename Node>
-SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node& blank,
-                         const std::function<void(const Node&)>& onNode) {
+SaveResult writeTreeRecords(platform::AtomicFileWriter& file, const Node* root, const Node& blank,
+                            const std::function<void(const Node&)>& onNode) {
     constexpr std::size_t size = RecordKind<Node>::size;
-    platform::AtomicFileWriter file(dosName);
-    if (!file.ok()) return {};
     RecordWriter records(file, size);
     toRecord(blank, RecordImage<Node>(records.next(), size));
     toRecord(blank, RecordImage<Node>(records.next(), size));
@@ -137,6 +134,23 @@ SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node&
     return {true, written};
 }
 
+}  // namespace
+
+template <typename Node>
+SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node& blank,
+                         const std::function<void(const Node&)>& onNode) {
+    platform::AtomicFileWriter file(dosName);
+    if (!file.ok()) return {};
+    return writeTreeRecords(file, root, blank, onNode);
+}
+
+template <typename Node>
+SaveResult writeTreeFile(const platform::HostPath& path, const Node* root, const Node& blank) {
+    platform::AtomicFileWriter file(path);
+    if (!file.ok()) return {};
+    return writeTreeRecords<Node>(file, root, blank, {});
+}
+
 template <typename Node>
 LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
                               const LoadLimits& limits) {
@@ -149,6 +163,10 @@ template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode
 template SaveResult writeTreeFile<AccountNode>(std::string_view, const AccountNode*,
                                                const AccountNode&,
                                                const std::function<void(const AccountNode&)>&);
+template SaveResult writeTreeFile<PersonNode>(const platform::HostPath&, const PersonNode*,
+                                              const PersonNode&);
+template SaveResult writeTreeFile<AccountNode>(const platform::HostPath&, const AccountNode*,
+                                               const AccountNode&);
 template LoadResult<PersonNode> readTreeFile<PersonNode>(std::FILE*, const NodeMaker<PersonNode>&,
                                                          const LoadLimits&);
 template LoadResult<AccountNode> readTreeFile<AccountNode>(std::FILE*,

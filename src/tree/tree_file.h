@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/dos_files.h"
 #include "tree/nodes.h"
 
 namespace tree {
@@ -37,6 +38,9 @@ struct SaveResult {
 template <typename Node>
 SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node& blank,
                          const std::function<void(const Node&)>& onNode = {});
+// The same at a path of the host system, for the command-line conversions.
+template <typename Node>
+SaveResult writeTreeFile(const platform::HostPath& path, const Node* root, const Node& blank);
 
 // Makes a new node for the loader, or returns nullptr when no memory is left.
 template <typename Node>

@@ -187,6 +187,6 @@ void demo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::runProgram(argc, argv, {"platform_demo", "A tour of the emulated PC", "1"},
+    return platform::runProgram(argc, argv, {"platform_demo", "A tour of the emulated PC", "1", {}},
                                 demo);
 }

@@ -49,14 +49,28 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const Options& options, const ProgramInfo
     return makeWindowFrontEnd(info.name, options.scale, options.mute, std::move(script), error);
 }
 
+const Conversion* conversionNamed(const ProgramInfo& info, const std::string& option) {
+    for (const Conversion& conversion : info.conversions)
+        if (conversion.option == option) return &conversion;
+    return nullptr;
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
     ignoreFileSizeSignal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty()) {
+        if (const Conversion* conversion = conversionNamed(info, arguments.front()))
+            return conversion->run({arguments.begin() + 1, arguments.end()});
+    }
     ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.options) {
-        std::cerr << info.name << ": " << parsed.error << "\n" << usageText(info);
+        std::string error = parsed.error;
+        for (const std::string& argument : arguments)
+            if (conversionNamed(info, argument))
+                error = argument + " must come first, before any other option";
+        std::cerr << info.name << ": " << error << "\n" << usageText(info);
         return 2;
     }
     const Options& options = *parsed.options;

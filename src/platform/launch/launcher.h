@@ -9,10 +9,21 @@
 
 namespace platform {
 
+// A conversion of a program's files, run from the command line in place of the program: it
+// reads and writes files only, before any window or script, and its status ends the run.
+struct Conversion {
+    std::string option;     // "--export-gedcom", the first argument
+    std::string arguments;  // what follows it, for the usage text: "TREE.SMP OUT.ged"
+    std::string summary;    // one line for the usage text
+    // Takes the arguments after the option; returns the exit status.
+    std::function<int(const std::vector<std::string>& arguments)> run;
+};
+
 struct ProgramInfo {
     std::string name;     // "kantelvo"
     std::string title;    // one line for --help
     std::string version;  // for --version
+    std::vector<Conversion> conversions;
 };
 
 struct Options {
@@ -41,7 +52,8 @@ std::optional<int> adapterDriver(const std::string& name);
 std::optional<std::uint64_t> parseByteCount(const std::string& text);
 
 // Parses the command line, configures the machine, brings up the front end, runs the
-// program body and returns the exit status. Bad options: a message and status 2.
+// program body and returns the exit status. Bad options: a message and status 2. A first
+// argument that names one of the program's conversions runs that conversion instead.
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body);
 
 }  // namespace platform

@@ -19,6 +19,16 @@ std::optional<int> parseWholeNumber(const std::string& text) {
     return value;
 }
 
+std::string conversionsText(const ProgramInfo& info) {
+    if (info.conversions.empty()) return {};
+    std::string text = "\nConversions, in place of running the program (each ends with status 0, or 1 "
+                       "after an error):\n";
+    for (const Conversion& conversion : info.conversions)
+        text += "  " + info.name + " " + conversion.option + " " + conversion.arguments + "\n      " +
+                conversion.summary + "\n";
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parseByteCount(const std::string& text) {
@@ -119,7 +129,8 @@ std::string usageText(const ProgramInfo& info) {
            "  --mute             no sound\n"
            "  --scale N          window scale factor (default: the largest that fits)\n"
            "  --help             this text\n"
-           "  --version          the version\n";
+           "  --version          the version\n" +
+           conversionsText(info);
 }
 
 }  // namespace platform

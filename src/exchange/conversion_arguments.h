@@ -1,0 +1,34 @@
+#pragma once
+// The command line of one conversion: an input file, an output file and at most one option
+// with a value.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+struct ConversionUsage {
+    std::string program;    // "kantelvo"
+    std::string option;     // "--import-gedcom"
+    std::string arguments;  // "IN.ged OUT.SMP [--root XREF]"
+    std::string flag;       // "--root"; empty when the conversion takes none
+};
+
+struct ConversionArguments {
+    std::string input;
+    std::string output;
+    std::optional<std::string> flagValue;
+};
+
+// Nothing, after printing what is wrong and the usage, when the arguments do not fit.
+std::optional<ConversionArguments> readConversionArguments(
+    const ConversionUsage& usage, const std::vector<std::string>& arguments);
+
+// Prints "program: message" on the standard error and returns the status of a failed
+// conversion, 1.
+int conversionFailed(const ConversionUsage& usage, const std::string& message);
+
+// The exit status of a command line that does not fit, 2.
+inline constexpr int badArgumentsStatus = 2;
+
+}  // namespace exchange

@@ -1,0 +1,124 @@
+#include "exchange/conversion_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "core/notes_text.h"
+#include "platform/dos_files.h"
+#include "tree/notes_file.h"
+#include "tree/tree_file.h"
+
+namespace exchange {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File openForReading(const std::string& path, FileError& error) {
+    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) error.message = "cannot read " + path + ": " + std::strerror(errno);
+    return file;
+}
+
+bool equalIgnoringCase(std::string_view first, std::string_view second) {
+    auto fold = [](char letter) {
+        return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    };
+    if (first.size() != second.size()) return false;
+    for (std::size_t at = 0; at < first.size(); ++at)
+        if (fold(first[at]) != fold(second[at])) return false;
+    return true;
+}
+
+// The notes file of a tree file: the name up to its last "." with ".doc", in the same
+// directory, matched as DOS matches names.
+std::optional<std::filesystem::path> notesPathOf(const std::string& treePath) {
+    const std::filesystem::path tree(treePath);
+    std::string name = tree.filename().string();
+    name = name.substr(0, name.rfind('.')) + ".doc";
+    const std::filesystem::path directory =
+        tree.has_parent_path() ? tree.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    std::optional<std::filesystem::path> found;
+    if (std::filesystem::is_regular_file(directory / name, error)) {
+        found = directory / name;
+    } else {
+        for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+            if (!found && equalIgnoringCase(entry.path().filename().string(), name) &&
+                entry.is_regular_file(error))
+                found = entry.path();
+    }
+    // A tree file named like a notes file has no notes file of its own.
+    if (found && std::filesystem::equivalent(*found, tree, error)) return std::nullopt;
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path, FileError& error) {
+    File file = openForReading(path, error);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes.append(block, got);
+    if (std::ferror(file.get())) {
+        error.message = "cannot read " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeWholeFile(const std::string& path, std::string_view text, FileError& error) {
+    platform::AtomicFileWriter file(platform::HostPath{path});
+    if (file.ok() && file.write(text.data(), text.size()) && file.commit()) return true;
+    error.message = "cannot write " + path;
+    return false;
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error);
+}
+
+template <typename Node>
+bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& error) {
+    File file = openForReading(path, error);
+    if (!file) return false;
+    tree::NodeMaker<Node> makeNode = [&tree] { return &tree.nodes.emplace_back(); };
+    tree.root = tree::readTreeFile<Node>(file.get(), makeNode, {}).root;
+    if (!tree.root) error.message = path + " holds no tree: it has fewer than three records";
+    return tree.root != nullptr;
+}
+
+template bool loadTreeFile<tree::PersonNode>(const std::string&, LoadedTree<tree::PersonNode>&,
+                                             FileError&);
+template bool loadTreeFile<tree::AccountNode>(const std::string&,
+                                              LoadedTree<tree::AccountNode>&, FileError&);
+
+std::vector<std::string> notesBeside(const std::string& treePath) {
+    auto path = notesPathOf(treePath);
+    if (!path) return {};
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    File file(std::fopen(path->c_str(), "rb"), &std::fclose);
+    if (error || !file) return {};
+    // No editor writes more than a few hundred lines; a file of more is cut at a million.
+    constexpr std::uintmax_t mostLines = 1'000'000;
+    const int records = static_cast<int>(
+        std::min<std::uintmax_t>((size + tree::notesRecordSize - 1) / tree::notesRecordSize,
+                                 mostLines));
+    core::NotesText text(records);
+    tree::readNotes(file.get(), text, records);
+    std::vector<std::string> lines;
+    for (int number = 1; number <= records; ++number) {
+        const std::string& line = text.line(number);
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace exchange

@@ -1,0 +1,46 @@
+#pragma once
+// The files of the command-line conversions, at host paths as the command line gives them:
+// reading one whole, loading a tree file, finding the notes beside it, and writing the result
+// so that a failure leaves no partial file.
+#include <cstdio>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tree/nodes.h"
+
+namespace exchange {
+
+// What went wrong, as one line for the person at the command line.
+struct FileError {
+    std::string message;
+};
+
+std::optional<std::string> readWholeFile(const std::string& path, FileError& error);
+
+// Writes through a temporary file that replaces `path` only when it is complete.
+bool writeWholeFile(const std::string& path, std::string_view text, FileError& error);
+
+// True when both paths name one existing file, so writing the one would destroy the other.
+bool sameFile(const std::string& first, const std::string& second);
+
+// The nodes of a tree file, kept for as long as the tree is used.
+template <typename Node>
+struct LoadedTree {
+    std::deque<Node> nodes;
+    Node* root = nullptr;
+};
+
+// Loads the whole tree, as many records as the file holds; false, with the reason, when the
+// file cannot be read or holds no root.
+template <typename Node>
+bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& error);
+
+// The lines of the notes file beside a tree file (its name with ".doc" for the extension, in
+// any letter case), blanks at the ends of lines and empty lines at the end dropped; none when
+// there is no such file.
+std::vector<std::string> notesBeside(const std::string& treePath);
+
+}  // namespace exchange

@@ -1,0 +1,27 @@
+#pragma once
+// A family tree as a lineage-linked GEDCOM 5.5.1 file in UTF-8.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tree/nodes.h"
+
+namespace exchange {
+
+struct GedcomExport {
+    std::string text;
+    std::size_t persons = 0;   // the persons of the tree
+    std::size_t partners = 0;  // individuals made for MOTHER/FATHER and SPOUSE texts
+    std::size_t families = 0;
+};
+
+// Every person of the tree becomes an individual, in preorder, with NAME, BIRT and DEAT with
+// their DATE, the free text as a NOTE, FAMC and FAMS. A person with children has a family for
+// each different MOTHER/FATHER text of the children, with an individual of that name as the
+// other partner (a child without that text makes a family of one partner); the SPOUSE text is
+// the other partner of its family, which is a family without children when no child names it.
+// That family comes first among the person's families. The root has the notes beside the tree
+// (lines of CP437, possibly none) as a second NOTE.
+GedcomExport gedcomOfTree(const tree::PersonNode& root, const std::vector<std::string>& notes);
+
+}  // namespace exchange

@@ -1,0 +1,41 @@
+#pragma once
+// A family tree from a GEDCOM file: the descendants of one individual, each once, with names
+// that are all different, as the tree file keeps them.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "exchange/gedcom_records.h"
+#include "tree/nodes.h"
+
+namespace exchange {
+
+struct ImportCounts {
+    std::size_t personsWritten = 0;
+    std::size_t outsideBranch = 0;        // individuals of the file that are not in the tree
+    std::size_t namesMadeUnique = 0;
+    std::size_t repeatedDescendants = 0;  // times a descendant was reached again
+    std::size_t notesCut = 0;             // persons whose notes did not fit the ten lines
+};
+
+struct ImportedTree {
+    std::vector<tree::PersonNode> persons;  // in preorder, linked; the root comes first
+    ImportCounts counts;
+};
+
+// The individual whose identifier is `xref`, written with or without its @ signs.
+std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_view xref);
+
+// The descendants of the individual become the tree, in the order of each person's families
+// (FAMS) and of each family's children (CHIL). A person reached again through a second line
+// of descent keeps the first place in that order only. A name that an earlier person has
+// already is followed by the birth year, or by a number from 2 on, as far as it makes the
+// name new. FATHER/MOTHER names the parent in the tree and MOTHER/FATHER the other partner of
+// the family through which the person came; SPOUSE names the other partner of the person's
+// first family that has one. The root has the partners of its parents' family, if the file
+// gives them, as FATHER/MOTHER and MOTHER/FATHER.
+// Pre: `root` is an index of file.individuals.
+ImportedTree importDescendants(const GedcomFile& file, std::size_t root);
+
+}  // namespace exchange

@@ -1,0 +1,19 @@
+#pragma once
+// Text that goes to other programs or comes from them, in UTF-8, and the code page of the
+// records.
+#include <string>
+#include <string_view>
+
+namespace exchange {
+
+// UTF-8 to CP437: a character that the code page lacks becomes its closest letter (Š becomes
+// S, ł becomes l, a letter with a combining mark the letter that carries that mark, or else the
+// bare letter), and what has no closest letter a "?". Tabs, line ends and other control
+// characters become blanks.
+std::string toCp437ClosestLetters(std::string_view utf8);
+
+// CP437 to UTF-8 with every byte the glyph the screen shows for it, the bytes below 32
+// included, so no control character reaches the other program.
+std::string glyphsAsUtf8(std::string_view cp437);
+
+}  // namespace exchange
