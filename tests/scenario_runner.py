@@ -7,6 +7,9 @@ The script's own comment lines starting with "#!" say how to run it and what to 
 
     #! program: platform_demo          the executable in the bin folder (required)
     #! args: --no-mouse --adapter CGA  more options after --headless --script SCRIPT
+    #! command-line: --export-csv A B  the whole command line instead: the program runs without
+                                       a script (a command-line conversion); the script holds
+                                       only these lines
     #! exit: 99                        the expected exit status (default 0)
     #! env: NAME=VALUE                 an environment variable for the run
     #! limit-file-size: BYTES          no file the program writes may grow past BYTES
@@ -92,6 +95,7 @@ class Scenario:
     def __init__(self):
         self.program = None
         self.args = []
+        self.command_line = None   # the arguments in place of --headless --script SCRIPT
         self.exit_status = 0
         self.files = {}            # name -> bytes to write before the run
         self.file_kinds = {}       # name -> "hex"/"text"/"from", so kinds are not mixed
@@ -126,6 +130,8 @@ def read_scenario(script_path, fixtures):
             scenario.program = directive[len("program:"):].strip()
         elif directive.startswith("args:"):
             scenario.args += shlex.split(directive[len("args:"):])
+        elif directive.startswith("command-line:"):
+            scenario.command_line = shlex.split(directive[len("command-line:"):])
         elif directive.startswith("env:"):
             name, equals, value = directive[len("env:"):].strip().partition("=")
             if not name or not equals:
@@ -328,7 +334,10 @@ def run(arguments):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as made:
                 made.write(content)
-        command = [executable, "--headless", "--script", script] + scenario.args
+        if scenario.command_line is not None:
+            command = [executable] + scenario.command_line
+        else:
+            command = [executable, "--headless", "--script", script] + scenario.args
         failures = []
         try:
             result = subprocess.run(command, cwd=folder, capture_output=True, timeout=TIMEOUT_SECONDS,
