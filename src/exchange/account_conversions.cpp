@@ -92,8 +92,8 @@ int exportCsv(const std::vector<std::string>& arguments) {
 std::vector<platform::Conversion> accountConversions() {
     return {
         {journalUsage.option, journalUsage.arguments,
-         "the receipts as a journal of transactions (a date without a year takes --year, by "
-         "default the year the tree file was changed)",
+         "the receipts as a journal; a date without a year takes --year, by default\n"
+         "      the year in which the tree file was last changed",
          exportJournal},
         {csvUsage.option, csvUsage.arguments, "every node as a row of comma-separated values",
          exportCsv},

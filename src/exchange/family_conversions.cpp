@@ -103,8 +103,8 @@ std::vector<platform::Conversion> familyConversions() {
         {exportUsage.option, exportUsage.arguments,
          "the tree as GEDCOM 5.5.1 in UTF-8, with the notes beside it", exportGedcom},
         {importUsage.option, importUsage.arguments,
-         "the descendants of one individual of a GEDCOM file as a tree file (by default of the "
-         "one with the most descendants)",
+         "the descendants of one individual of a GEDCOM file as a tree file; by\n"
+         "      default of the one with the most descendants",
          importGedcom},
     };
 }

@@ -21,8 +21,8 @@ std::optional<int> parseWholeNumber(const std::string& text) {
 
 std::string conversionsText(const ProgramInfo& info) {
     if (info.conversions.empty()) return {};
-    std::string text = "\nConversions, in place of running the program (each ends with status 0, or 1 "
-                       "after an error):\n";
+    std::string text =
+        "\nConversions, instead of running the program (status 0, or 1 after an error):\n";
     for (const Conversion& conversion : info.conversions)
         text += "  " + info.name + " " + conversion.option + " " + conversion.arguments + "\n      " +
                 conversion.summary + "\n";
