@@ -13,6 +13,8 @@ namespace {
 using platform::appendUtf8;
 
 constexpr char32_t replacement = 0xFFFD;
+// In the tables below: a byte that stands for no character.
+constexpr char32_t none = replacement;
 
 enum class CharacterSet { utf8, utf16LittleEndian, utf16BigEndian, ansel, windows1252, cp437 };
 
@@ -49,33 +51,35 @@ std::string utf16AsUtf8(std::string_view bytes, bool bigEndian) {
 
 // Windows-1252 differs from Latin-1 in 0x80..0x9F only; five of those bytes stand for nothing.
 constexpr std::array<char32_t, 32> windows1252High = {
-    0x20AC, replacement, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030,      0x0160, 0x2039, 0x0152, replacement, 0x017D, replacement,
-    replacement, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122,      0x0161, 0x203A, 0x0153, replacement, 0x017E, 0x0178};
+    0x20AC, none,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, none,   0x017D, none,    // 88..8F
+    none,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, none,   0x017E, 0x0178,  // 98..9F
+};
 
 char32_t windows1252Character(std::uint8_t byte) {
     if (byte >= 0x80 && byte < 0xA0) return windows1252High[byte - 0x80];
     return byte;
 }
 
-// ANSEL's spacing characters from 0xA1 to 0xCF; GEDCOM adds the boxes at 0xBE and 0xBF and
-// the sharp s at 0xCF.
-constexpr std::array<char32_t, 47> anselSpacing = {
-    0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9, 0x00B7,       // A1..A8
-    0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC, replacement,          // A9..AF
-    0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153, 0x02BA,       // B0..B7
-    0x0131, 0x00A3, 0x00F0, replacement, 0x01A1, 0x01B0, 0x25A1, 0x25A0,  // B8..BF
-    0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00DF,       // C0..C7
-    0x20AC, replacement, replacement, replacement, replacement, 0x0065,   // C8..CD
-    0x006F, 0x00DF};                                                      // CE..CF
+// ANSEL's spacing characters from 0xA0 to 0xCF (0xA0 is none); GEDCOM adds the boxes at 0xBE
+// and 0xBF and the sharp s at 0xCF.
+constexpr std::array<char32_t, 48> anselSpacing = {
+    none,   0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9,  // A0..A7
+    0x00B7, 0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC, none,    // A8..AF
+    0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153, 0x02BA,  // B0..B7
+    0x0131, 0x00A3, 0x00F0, none,   0x01A1, 0x01B0, 0x25A1, 0x25A0,  // B8..BF
+    0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00DF,  // C0..C7
+    0x20AC, none,   none,   none,   none,   0x0065, 0x006F, 0x00DF,  // C8..CF
+};
 
 // ANSEL's combining marks from 0xE0 to 0xFE, written before the letter they go with.
 constexpr std::array<char32_t, 31> anselMarks = {
     0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307,  // E0..E7
     0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310,  // E8..EF
     0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326,  // F0..F7
-    0x031C, 0x032E, 0xFE22, 0xFE23, replacement, replacement, 0x0313};  // F8..FE
+    0x031C, 0x032E, 0xFE22, 0xFE23, none,   none,   0x0313,          // F8..FE
+};
 
 std::string anselAsUtf8(std::string_view bytes) {
     std::string text;
@@ -89,8 +93,8 @@ std::string anselAsUtf8(std::string_view bytes) {
         }
         if (byte < 0x80)
             text += static_cast<char>(byte);
-        else if (byte >= 0xA1 && byte <= 0xCF)
-            appendUtf8(text, anselSpacing[byte - 0xA1]);
+        else if (byte >= 0xA0 && byte <= 0xCF)
+            appendUtf8(text, anselSpacing[byte - 0xA0]);
         else
             appendUtf8(text, replacement);
         // Unicode writes a mark after its letter; a mark before a line end has none.
@@ -132,7 +136,7 @@ std::optional<CharacterSet> characterSetNamed(std::string_view value) {
     for (char character : value)
         if (character != ' ' && character != '-' && character != '_')
             name += static_cast<char>(character >= 'a' && character <= 'z' ? character - 32
-                                                                            : character);
+                                                                           : character);
     if (name == "UTF8" || name == "UNICODE" || name == "ASCII") return CharacterSet::utf8;
     if (name == "ANSEL") return CharacterSet::ansel;
     if (name == "ANSI" || name == "WINDOWS1252" || name == "CP1252" || name == "ISO88591" ||
@@ -177,8 +181,7 @@ std::string gedcomTextAsUtf8(std::string_view bytes) {
         case CharacterSet::utf16LittleEndian:
         case CharacterSet::utf16BigEndian: {
             const bool marked = startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF");
-            return utf16AsUtf8(bytes.substr(marked ? 2 : 0),
-                               set == CharacterSet::utf16BigEndian);
+            return utf16AsUtf8(bytes.substr(marked ? 2 : 0), set == CharacterSet::utf16BigEndian);
         }
         case CharacterSet::ansel:
             return anselAsUtf8(bytes);

@@ -95,8 +95,8 @@ bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& er
 
 template bool loadTreeFile<tree::PersonNode>(const std::string&, LoadedTree<tree::PersonNode>&,
                                              FileError&);
-template bool loadTreeFile<tree::AccountNode>(const std::string&,
-                                              LoadedTree<tree::AccountNode>&, FileError&);
+template bool loadTreeFile<tree::AccountNode>(const std::string&, LoadedTree<tree::AccountNode>&,
+                                              FileError&);
 
 std::vector<std::string> notesBeside(const std::string& treePath) {
     auto path = notesPathOf(treePath);
@@ -107,9 +107,8 @@ std::vector<std::string> notesBeside(const std::string& treePath) {
     if (error || !file) return {};
     // No editor writes more than a few hundred lines; a file of more is cut at a million.
     constexpr std::uintmax_t mostLines = 1'000'000;
-    const int records = static_cast<int>(
-        std::min<std::uintmax_t>((size + tree::notesRecordSize - 1) / tree::notesRecordSize,
-                                 mostLines));
+    const int records = static_cast<int>(std::min<std::uintmax_t>(
+        (size + tree::notesRecordSize - 1) / tree::notesRecordSize, mostLines));
     core::NotesText text(records);
     tree::readNotes(file.get(), text, records);
     std::vector<std::string> lines;

@@ -46,8 +46,9 @@ std::string csvOfTree(const tree::AccountNode& root) {
         const std::string kind = kindOf(node);
         csv += std::to_string(depth) + "," + kind + ",";
         if (kind == "receipt") csv += std::to_string(node.receiptNumber);
-        csv += "," + textField(node.date.text()) + "," + textField(core::nameFieldText(node.title)) +
-               "," + textField(node.explanation.text()) + "," +
+        csv += "," + textField(node.date.text()) + "," +
+               textField(core::nameFieldText(node.title)) + "," +
+               textField(node.explanation.text()) + "," +
                trimmedText(accounts::formatSum(node.sum)) + "\r\n";
         return false;
     });

@@ -34,8 +34,7 @@ bool consumeDot(std::string_view& text) {
 int daysInMonth(int month, std::optional<int> year) {
     constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month != 2) return days[month - 1];
-    const bool leap =
-        !year || (*year % 4 == 0 && (*year % 100 != 0 || *year % 400 == 0));
+    const bool leap = !year || (*year % 4 == 0 && (*year % 100 != 0 || *year % 400 == 0));
     return leap ? 29 : 28;
 }
 

@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 struct Family {
-    std::size_t person;         // the person of the tree
-    std::size_t partner;        // the individual of the other partner, or none
+    std::size_t person;   // the person of the tree
+    std::size_t partner;  // the individual of the other partner, or none
     std::vector<std::size_t> children;
 };
 
@@ -39,10 +39,8 @@ class GedcomWriter {
         writeHeader();
         for (std::size_t index = 0; index < persons_.size(); ++index)
             writePerson(index, index == 0 ? &notes : nullptr);
-        for (std::size_t index = 0; index < partnerNames_.size(); ++index)
-            writePartner(index);
-        for (std::size_t number = 0; number < familyOrder_.size(); ++number)
-            writeFamily(number);
+        for (std::size_t index = 0; index < partnerNames_.size(); ++index) writePartner(index);
+        for (std::size_t number = 0; number < familyOrder_.size(); ++number) writeFamily(number);
         out_ += "0 TRLR\n";
         return {std::move(out_), persons_.size(), partnerNames_.size(), families_.size()};
     }
@@ -71,8 +69,7 @@ class GedcomWriter {
             const std::string key = named ? nameText(child->otherParentName) : std::string();
             auto [entry, added] = familyByPartner_.try_emplace(key, 0);
             if (added) {
-                entry->second =
-                    newFamily(index, named ? newPartner(child->otherParentName) : none);
+                entry->second = newFamily(index, named ? newPartner(child->otherParentName) : none);
                 families.push_back(entry->second);
             }
             const std::size_t childIndex = indexOf_.at(child);

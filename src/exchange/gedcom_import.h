@@ -13,7 +13,7 @@ namespace exchange {
 
 struct ImportCounts {
     std::size_t personsWritten = 0;
-    std::size_t outsideBranch = 0;        // individuals of the file that are not in the tree
+    std::size_t outsideBranch = 0;  // individuals of the file that are not in the tree
     std::size_t namesMadeUnique = 0;
     std::size_t repeatedDescendants = 0;  // times a descendant was reached again
     std::size_t notesCut = 0;             // persons whose notes did not fit the ten lines

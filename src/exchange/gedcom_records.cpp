@@ -172,8 +172,8 @@ class RecordReader {
             individualByXref.try_emplace(file_.individuals[index].xref, index);
         for (std::size_t index = 0; index < file_.families.size(); ++index)
             familyByXref.try_emplace(file_.families[index].xref, index);
-        auto resolve = [this](const auto& byXref, const std::string& xref)
-            -> std::optional<std::size_t> {
+        auto resolve = [this](const auto& byXref,
+                              const std::string& xref) -> std::optional<std::size_t> {
             auto found = xref.empty() ? byXref.end() : byXref.find(xref);
             if (found == byXref.end()) {
                 ++file_.brokenPointers;

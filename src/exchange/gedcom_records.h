@@ -11,11 +11,11 @@ namespace exchange {
 
 // Texts are UTF-8, with the @@ of the file already read as @.
 struct GedcomIndividual {
-    std::string xref;  // without its @ signs
-    std::string name;  // the first NAME: "Given /Surname/", or its GIVN and SURN
-    std::string birthDate;  // the DATE of the first birth that has one
-    std::string deathDate;  // the DATE of the first death that has one
-    bool died = false;      // a death is recorded, with a date or without
+    std::string xref;                    // without its @ signs
+    std::string name;                    // the first NAME: "Given /Surname/", or its GIVN and SURN
+    std::string birthDate;               // the DATE of the first birth that has one
+    std::string deathDate;               // the DATE of the first death that has one
+    bool died = false;                   // a death is recorded, with a date or without
     std::vector<std::string> noteLines;  // the notes, one NOTE after the other
     // Indices into GedcomFile::families, in the order of the individual's FAMC and FAMS lines,
     // then of the families that name the individual without a line of its own.

@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t dateLength = tree::PersonDate::capacity;
 constexpr std::size_t lineLength = tree::FreeTextLine::capacity;
 
-constexpr std::array<std::string_view, 12> monthNames = {
-    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -37,8 +37,7 @@ std::vector<std::string_view> words(std::string_view text) {
     return found;
 }
 
-std::optional<int> numberOf(std::string_view digits, std::size_t minDigits,
-                            std::size_t maxDigits) {
+std::optional<int> numberOf(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
     if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
     int value = 0;
     for (char digit : digits) {
@@ -117,21 +116,20 @@ std::string gedcomValueOf(std::string_view cp437) {
 }
 
 std::string gedcomNameOf(const core::NameField& name) {
-    const std::string text(trimmed(std::string_view(reinterpret_cast<const char*>(name.data()),
-                                                    name.size())));
+    const std::string text(
+        trimmed(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
     if (text.empty()) return {};
     const std::size_t lastBlank = text.rfind(' ');
     const std::size_t surname = lastBlank == std::string::npos ? 0 : lastBlank + 1;
-    return gedcomValueOf(text.substr(0, surname)) + "/" + gedcomValueOf(text.substr(surname)) +
-           "/";
+    return gedcomValueOf(text.substr(0, surname)) + "/" + gedcomValueOf(text.substr(surname)) + "/";
 }
 
 core::NameField nameFromGedcom(std::string_view utf8) {
     std::string text(trimmed(toCp437ClosestLetters(withoutSlashes(utf8))));
     if (text.empty()) text = "NN";
     for (char& character : text)
-        character = static_cast<char>(
-            core::upperCasedNameCharacter(static_cast<std::uint8_t>(character)));
+        character =
+            static_cast<char>(core::upperCasedNameCharacter(static_cast<std::uint8_t>(character)));
     return core::toNameField(text);
 }
 
@@ -191,8 +189,7 @@ bool fillFreeText(const std::vector<std::string>& noteLinesUtf8,
 std::vector<std::string> noteLinesOf(
     const std::array<tree::FreeTextLine, tree::freeTextLineCount>& freeText) {
     std::vector<std::string> lines;
-    for (const tree::FreeTextLine& line : freeText)
-        lines.emplace_back(trimmedRight(line.text()));
+    for (const tree::FreeTextLine& line : freeText) lines.emplace_back(trimmedRight(line.text()));
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }

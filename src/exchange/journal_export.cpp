@@ -97,10 +97,10 @@ class JournalWriter {
     // False when the receipt's date cannot be read.
     bool addTransaction(const tree::AccountNode& receipt, int depth) {
         auto date = readDayMonthDate(receipt.date.text());
-        if (date && !date->year && date->day > daysInMonth(date->month, defaultYear_))
-            date.reset();
+        if (date && !date->year && date->day > daysInMonth(date->month, defaultYear_)) date.reset();
         if (!date) {
-            error_ = receiptLabel(receipt) + " has the date \"" + glyphsAsUtf8(receipt.date.text()) +
+            error_ = receiptLabel(receipt) + " has the date \"" +
+                     glyphsAsUtf8(receipt.date.text()) +
                      "\", which is no day.month or day.month.year";
             return false;
         }

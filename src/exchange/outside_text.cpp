@@ -19,7 +19,8 @@ constexpr std::string_view latin1Marks =
 
 // The closest letter of each letter of Latin Extended-A (U+0100..U+017F).
 constexpr std::string_view extendedALetters =
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSs"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSs"
+    "Ss"
     "SsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
 
 // Characters whose closest form takes more than one letter, and signs that have a plain one.
@@ -28,12 +29,11 @@ struct Spelling {
     std::string_view closest;
 };
 constexpr std::array<Spelling, 26> spellings = {{
-    {0x00DE, "TH"},  {0x00FE, "th"},  {0x0132, "IJ"}, {0x0133, "ij"}, {0x0152, "OE"},
-    {0x0153, "oe"},  {0x0218, "S"},   {0x0219, "s"},  {0x021A, "T"},  {0x021B, "t"},
-    {0x02B9, "'"},   {0x02BA, "\""},  {0x02BB, "'"},  {0x02BC, "'"},  {0x2010, "-"},
-    {0x2011, "-"},   {0x2012, "-"},   {0x2013, "-"},  {0x2014, "-"},  {0x2018, "'"},
-    {0x2019, "'"},   {0x201A, "'"},   {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""},
-    {0x2026, "..."},
+    {0x00DE, "TH"}, {0x00FE, "th"},  {0x0132, "IJ"}, {0x0133, "ij"}, {0x0152, "OE"}, {0x0153, "oe"},
+    {0x0218, "S"},  {0x0219, "s"},   {0x021A, "T"},  {0x021B, "t"},  {0x02B9, "'"},  {0x02BA, "\""},
+    {0x02BB, "'"},  {0x02BC, "'"},   {0x2010, "-"},  {0x2011, "-"},  {0x2012, "-"},  {0x2013, "-"},
+    {0x2014, "-"},  {0x2018, "'"},   {0x2019, "'"},  {0x201A, "'"},  {0x201C, "\""}, {0x201D, "\""},
+    {0x201E, "\""}, {0x2026, "..."},
 }};
 
 bool isCombiningMark(char32_t character) {
@@ -43,14 +43,22 @@ bool isCombiningMark(char32_t character) {
 
 char markLetter(char32_t mark) {
     switch (mark) {
-        case 0x0300: return 'g';
-        case 0x0301: return 'a';
-        case 0x0302: return 'c';
-        case 0x0303: return 't';
-        case 0x0308: return 'd';
-        case 0x030A: return 'r';
-        case 0x0327: return 's';
-        default: return 0;
+        case 0x0300:
+            return 'g';
+        case 0x0301:
+            return 'a';
+        case 0x0302:
+            return 'c';
+        case 0x0303:
+            return 't';
+        case 0x0308:
+            return 'd';
+        case 0x030A:
+            return 'r';
+        case 0x0327:
+            return 's';
+        default:
+            return 0;
     }
 }
 
@@ -72,7 +80,8 @@ std::string_view closestSpelling(char32_t character) {
         const std::size_t at = character - 0xC0;
         if (latin1Letters[at] != '?') return latin1Letters.substr(at, 1);
     }
-    if (character >= 0x100 && character <= 0x17F) return extendedALetters.substr(character - 0x100, 1);
+    if (character >= 0x100 && character <= 0x17F)
+        return extendedALetters.substr(character - 0x100, 1);
     return {};
 }
 

@@ -1,8 +1,9 @@
+#include "exchange/character_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "exchange/character_sets.h"
 #include "exchange/gedcom_records.h"
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
@@ -38,7 +39,8 @@ TEST(CharacterSets, EveryCharacterSetOfTheFormatReads) {
         const char* what;
         std::string bytes;
     };
-    const std::u16string text = u"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Äijä /Pöllö/\n0 TRLR\n";
+    const std::u16string text =
+        u"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Äijä /Pöllö/\n0 TRLR\n";
     const Case cases[] = {
         {"UTF-8", fileIn("UTF-8", "Äijä /Pöllö/")},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + fileIn("UTF-8", "Äijä /Pöllö/")},
@@ -47,12 +49,21 @@ TEST(CharacterSets, EveryCharacterSetOfTheFormatReads) {
         {"UTF-16, little-endian, unmarked", utf16(text, false, false)},
         {"UTF-16, big-endian, unmarked", utf16(text, true, false)},
         // ANSEL writes the diaeresis (0xE8) before its letter.
-        {"ANSEL", fileIn("ANSEL", "\xE8" "Aij\xE8" "a /P\xE8" "oll\xE8" "o/")},
+        {"ANSEL", fileIn("ANSEL",
+                         "\xE8"
+                         "Aij\xE8"
+                         "a /P\xE8"
+                         "oll\xE8"
+                         "o/")},
         {"ANSI", fileIn("ANSI", "\xC4ij\xE4 /P\xF6ll\xF6/")},
         {"IBM PC", fileIn("IBM PC", "\x8Eij\x84 /P\x94ll\x94/")},
         {"no CHAR line, UTF-8", "0 HEAD\n0 @I1@ INDI\n1 NAME Äijä /Pöllö/\n"},
         {"no CHAR line, not UTF-8: ANSEL",
-         "0 HEAD\n0 @I1@ INDI\n1 NAME \xE8" "Aij\xE8" "a /P\xE8" "oll\xE8" "o/\n"},
+         "0 HEAD\n0 @I1@ INDI\n1 NAME \xE8"
+         "Aij\xE8"
+         "a /P\xE8"
+         "oll\xE8"
+         "o/\n"},
     };
     for (const Case& test : cases) EXPECT_EQ(nameIn(test.bytes), expected) << test.what;
 }

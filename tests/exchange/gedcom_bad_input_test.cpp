@@ -23,11 +23,10 @@ std::string shapeOfImport(std::string_view body) {
 }
 
 TEST(GedcomBadInput, WhatIsNoGedcomFileIsRefused) {
-    for (std::string_view bytes : {std::string_view(""), std::string_view("\n\n"),
-                                   std::string_view("Name,Born\nJohan,1801\n"),
-                                   std::string_view("1 HEAD\n0 TRLR\n"),
-                                   std::string_view("0 INDI\n0 HEAD\n"),
-                                   std::string_view("\x89PNG\r\n\x1a\n", 8)})
+    for (std::string_view bytes :
+         {std::string_view(""), std::string_view("\n\n"),
+          std::string_view("Name,Born\nJohan,1801\n"), std::string_view("1 HEAD\n0 TRLR\n"),
+          std::string_view("0 INDI\n0 HEAD\n"), std::string_view("\x89PNG\r\n\x1a\n", 8)})
         EXPECT_FALSE(readGedcomRecords(gedcomTextAsUtf8(bytes))) << bytes;
     auto onlyHead = readGedcomRecords("0 HEAD\n0 TRLR\n");
     ASSERT_TRUE(onlyHead);
@@ -58,8 +57,7 @@ TEST(GedcomBadInput, BrokenLinesAndLinksGiveATreeOfWhatCanBeRead) {
          "1 NAME C\n0 @F@ FAM\n1 CHIL @C@\n",
          "A(C B)"},
         {"a person who is his own child",
-         "0 @A@ INDI\n1 NAME A\n1 FAMS @F@\n1 FAMC @F@\n0 @F@ FAM\n1 HUSB @A@\n1 CHIL @A@\n",
-         "A"},
+         "0 @A@ INDI\n1 NAME A\n1 FAMS @F@\n1 FAMC @F@\n0 @F@ FAM\n1 HUSB @A@\n1 CHIL @A@\n", "A"},
         {"a loop of descent over three generations",
          "0 @A@ INDI\n1 NAME A\n1 FAMS @F@\n1 FAMC @H@\n0 @B@ INDI\n1 NAME B\n1 FAMC @F@\n"
          "1 FAMS @G@\n0 @C@ INDI\n1 NAME C\n1 FAMC @G@\n1 FAMS @H@\n0 @F@ FAM\n1 HUSB @A@\n"
@@ -82,7 +80,8 @@ TEST(GedcomBadInput, BrokenLinesAndLinksGiveATreeOfWhatCanBeRead) {
 TEST(GedcomBadInput, ManyNamesAlikeAreMadeUniqueWithoutSlowingDown) {
     std::string body = "0 @R@ INDI\n1 NAME ROOT\n1 FAMS @F@\n0 @F@ FAM\n1 HUSB @R@\n";
     constexpr int children = 3000;
-    for (int child = 0; child < children; ++child) body += "1 CHIL @C" + std::to_string(child) + "@\n";
+    for (int child = 0; child < children; ++child)
+        body += "1 CHIL @C" + std::to_string(child) + "@\n";
     for (int child = 0; child < children; ++child)
         body += "0 @C" + std::to_string(child) + "@ INDI\n1 NAME Same /Name/\n";
     const ImportedTree tree = testing::importText(std::string(head) + body);

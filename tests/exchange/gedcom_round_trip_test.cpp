@@ -46,12 +46,21 @@ struct SampleFamily {
     PersonNode* root;
 
     SampleFamily() {
-        root = addPerson(family, nullptr,
-                         {"AATU AHO", "", "ANNA AHO", "3.2.1850", "9.9.1920",
-                          {"The first of the family we know of.", "", "  see the church book @ p. 12"}});
-        PersonNode* bertta =
-            addPerson(family, root, {"BERTTA AHO", "ANNA AHO", "VIKTOR LIND", "1.1.1880", "",
-                                     {"Äiti ja tytär: å ö ü ╔═╗"}});
+        root = addPerson(
+            family, nullptr,
+            {"AATU AHO",
+             "",
+             "ANNA AHO",
+             "3.2.1850",
+             "9.9.1920",
+             {"The first of the family we know of.", "", "  see the church book @ p. 12"}});
+        PersonNode* bertta = addPerson(family, root,
+                                       {"BERTTA AHO",
+                                        "ANNA AHO",
+                                        "VIKTOR LIND",
+                                        "1.1.1880",
+                                        "",
+                                        {"Äiti ja tytär: å ö ü ╔═╗"}});
         addPerson(family, bertta, {"CECILIA LIND", "VIKTOR LIND", "", "n. 1905", "", {}});
         addPerson(family, root, {"DAVID AHO", "ANNA AHO", "EEVA", "7.7.1882", "1.1.1950", {}});
         PersonNode* kalle =
@@ -94,10 +103,12 @@ TEST(GedcomRoundTrip, TheExportHasTheLinesOfEachField) {
     for (const char* expected : {
              "0 HEAD\n1 SOUR KANTELVO\n",
              "1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n",
-             "0 @I1@ INDI\n1 NAME AATU /AHO/\n1 BIRT\n2 DATE 3 FEB 1850\n1 DEAT\n2 DATE 9 SEP 1920\n",
+             "0 @I1@ INDI\n1 NAME AATU /AHO/\n1 BIRT\n2 DATE 3 FEB 1850\n1 DEAT\n2 DATE 9 SEP "
+             "1920\n",
              // The SPOUSE's family comes first, then one family for each other MOTHER/FATHER.
              "1 FAMS @F1@\n1 FAMS @F2@\n",
-             "1 NOTE The first of the family we know of.\n2 CONT\n2 CONT   see the church book @@ p. 12\n",
+             "1 NOTE The first of the family we know of.\n2 CONT\n2 CONT   see the church book @@ "
+             "p. 12\n",
              "1 NOTE Äiti ja tytär: å ö ü ╔═╗\n",
              "1 NAME CECILIA /LIND/\n1 BIRT\n2 DATE (n. 1905)\n",
              // A living person has no death; a death of "?" is a death with a phrase.

@@ -138,8 +138,8 @@ TEST(JournalExport, TransactionsByDateWithCodeDescriptionAndComment) {
     const std::string text = journalOfTree(*household.root, 2024).journal->text;
     const ReadJournal journal = readJournal(text);
     const std::vector<std::string> headers = {
-        "2023-02-25 (4) FEBRUARY",  "2024-01-02 (1) BREAD, BUTTER", "2024-01-02 (2) MILK",
-        "2024-01-05 (5) CANDY",     "2024-01-25 (3) JANUARY",       "2024-02-29 (7) A BUS",
+        "2023-02-25 (4) FEBRUARY", "2024-01-02 (1) BREAD, BUTTER", "2024-01-02 (2) MILK",
+        "2024-01-05 (5) CANDY",    "2024-01-25 (3) JANUARY",       "2024-02-29 (7) A BUS",
     };
     EXPECT_EQ(journal.headers, headers) << text;
     EXPECT_EQ(journal.comments, (std::vector<std::string>{"rye", "bank transfer"}));

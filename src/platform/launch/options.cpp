@@ -24,8 +24,8 @@ std::string conversionsText(const ProgramInfo& info) {
     std::string text =
         "\nConversions, instead of running the program (status 0, or 1 after an error):\n";
     for (const Conversion& conversion : info.conversions)
-        text += "  " + info.name + " " + conversion.option + " " + conversion.arguments + "\n      " +
-                conversion.summary + "\n";
+        text += "  " + info.name + " " + conversion.option + " " + conversion.arguments +
+                "\n      " + conversion.summary + "\n";
     return text;
 }
 

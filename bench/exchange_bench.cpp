@@ -1,0 +1,207 @@
+// The command-line conversions of kantelvo on large files, each beside a plain read and write of
+// the same bytes: a GEDCOM file of 100,000 individuals imported as a tree file, and a tree of
+// 100,000 persons exported as GEDCOM. Each should take at most twice the plain transfer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_trees.h"
+#include "exchange/character_sets.h"
+#include "exchange/conversion_files.h"
+#include "exchange/gedcom_export.h"
+#include "exchange/gedcom_import.h"
+#include "exchange/gedcom_records.h"
+#include "exchange/gedcom_root.h"
+#include "tree/tree_file.h"
+
+namespace {
+
+using tree::PersonNode;
+
+// A family as genealogy programs write one: the descendants of one couple, most of them
+// married to someone from outside with no parents in the file, each couple with 0 to 5
+// children, every individual with a name and a birth, many with a death and a note.
+std::string familyGedcom(std::size_t individuals) {
+    std::mt19937 random(1801);
+    std::uniform_int_distribution<int> childCount(0, 5), percent(0, 99);
+    std::string text =
+        "0 HEAD\n1 SOUR BENCH\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+    std::string families;
+    std::size_t made = 0, familiesMade = 0;
+    std::vector<std::string> individualFamilies(individuals);  // FAMC and FAMS lines
+    auto person = [&](std::size_t number) {
+        const std::string id = std::to_string(number);
+        text += "0 @I" + id + "@ INDI\n1 NAME Person " + id + " /Surname" +
+                std::to_string(number % 997) + "/\n1 SEX " + (number % 2 ? "M" : "F") +
+                "\n1 BIRT\n2 DATE " + std::to_string(1 + number % 28) + " MAR " +
+                std::to_string(1700 + number % 300) + "\n2 PLAC Village " +
+                std::to_string(number % 97) + "\n";
+        if (number % 3 == 0)
+            text += "1 DEAT\n2 DATE ABT " + std::to_string(1760 + number % 300) + "\n";
+        if (number % 4 == 0)
+            text += "1 NOTE Lived in the village of " + std::to_string(number % 97) +
+                    " and kept the farm.\n2 CONT A second line of notes.\n";
+        text += individualFamilies[number];
+    };
+    std::vector<std::size_t> descendants{made++};
+    for (std::size_t next = 0; next < descendants.size() && made < individuals; ++next) {
+        const std::size_t descendant = descendants[next];
+        const std::string family = "@F" + std::to_string(++familiesMade) + "@";
+        families += "0 " + family + " FAM\n1 HUSB @I" + std::to_string(descendant) + "@\n";
+        individualFamilies[descendant] += "1 FAMS " + family + "\n";
+        if (percent(random) < 80 && made < individuals) {
+            families += "1 WIFE @I" + std::to_string(made) + "@\n";
+            individualFamilies[made++] += "1 FAMS " + family + "\n";
+        }
+        // The last one made so far always has children, so the family never dies out early.
+        int children = childCount(random);
+        if (next + 1 == descendants.size()) children = std::max(children, 1);
+        for (; children > 0 && made < individuals; --children) {
+            families += "1 CHIL @I" + std::to_string(made) + "@\n";
+            individualFamilies[made] += "1 FAMC " + family + "\n";
+            descendants.push_back(made++);
+        }
+    }
+    for (std::size_t number = 0; number < made; ++number) person(number);
+    return text + families + "0 TRLR\n";
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+    std::fclose(file);
+}
+
+// The files, written once per run in a directory of their own, and removed at the end.
+struct Files {
+    std::filesystem::path directory;
+    std::filesystem::path gedcom;    // 100,000 individuals
+    std::filesystem::path imported;  // the tree file the import writes
+    std::filesystem::path persons;   // a tree file of 100,000 persons
+    std::filesystem::path exported;  // the GEDCOM file the export writes
+
+    Files() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "exchange-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        directory = pattern;
+        gedcom = directory / "family.ged";
+        imported = directory / "IMPORTED.SMP";
+        persons = directory / "FAMILY.SMP";
+        exported = directory / "exported.ged";
+        writeBytes(gedcom, familyGedcom(100'000));
+        const bench::BuiltTree<PersonNode> family = bench::makeFamily(100'000);
+        if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved)
+            std::abort();
+    }
+    ~Files() { std::filesystem::remove_all(directory); }
+};
+
+const Files& files() {
+    static const Files made;
+    return made;
+}
+
+// As kantelvo --import-gedcom does it, from reading the file to writing the tree.
+void importGedcom() {
+    exchange::FileError error;
+    auto bytes = exchange::readWholeFile(files().gedcom.string(), error);
+    auto file = exchange::readGedcomRecords(exchange::gedcomTextAsUtf8(*bytes));
+    const auto tree =
+        exchange::importDescendants(*file, exchange::individualWithMostDescendants(*file));
+    PersonNode blank;
+    tree::clearPersonNode(blank);
+    if (!tree::writeTreeFile(platform::HostPath{files().imported.string()}, &tree.persons.front(),
+                             blank)
+             .saved)
+        std::abort();
+}
+
+// As kantelvo --export-gedcom does it.
+void exportGedcom() {
+    exchange::LoadedTree<PersonNode> loaded;
+    exchange::FileError error;
+    if (!exchange::loadTreeFile(files().persons.string(), loaded, error)) std::abort();
+    const auto notes = exchange::notesBeside(files().persons.string());
+    const auto gedcom = exchange::gedcomOfTree(*loaded.root, notes);
+    if (!exchange::writeWholeFile(files().exported.string(), gedcom.text, error)) std::abort();
+}
+
+std::vector<char> readAll(const std::filesystem::path& path) {
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+    std::fclose(file);
+    return bytes;
+}
+
+// The same bytes read and written plainly: the input into one buffer, the output from one,
+// flushed to the disk as the conversions flush theirs.
+void plainTransfer(benchmark::State& state, const std::filesystem::path& input,
+                   const std::filesystem::path& output) {
+    const std::vector<char> written = readAll(output);
+    std::vector<char> buffer(std::filesystem::file_size(input));
+    const auto target = files().directory / "plain";
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(input.c_str(), "rb");
+        if (std::fread(buffer.data(), 1, buffer.size(), in) != buffer.size()) std::abort();
+        std::fclose(in);
+        std::FILE* out = std::fopen(target.c_str(), "wb");
+        if (std::fwrite(written.data(), 1, written.size(), out) != written.size()) std::abort();
+        if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0) std::abort();
+        std::fclose(out);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+void import(benchmark::State& state) {
+    for (auto _ : state) importGedcom();
+    state.counters["input_mb"] = std::filesystem::file_size(files().gedcom) / 1e6;
+    state.counters["output_mb"] = std::filesystem::file_size(files().imported) / 1e6;
+}
+
+void importPlain(benchmark::State& state) {
+    importGedcom();
+    plainTransfer(state, files().gedcom, files().imported);
+}
+
+void exportTree(benchmark::State& state) {
+    for (auto _ : state) exportGedcom();
+    state.counters["input_mb"] = std::filesystem::file_size(files().persons) / 1e6;
+    state.counters["output_mb"] = std::filesystem::file_size(files().exported) / 1e6;
+}
+
+void exportPlain(benchmark::State& state) {
+    exportGedcom();
+    plainTransfer(state, files().persons, files().exported);
+}
+
+void registerAll() {
+    auto add = [](const char* name, void (*run)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
+    };
+    add("gedcom_import_100k/import", import);
+    add("gedcom_import_100k/plain_read_and_write", importPlain);
+    add("gedcom_export_100k/export", exportTree);
+    add("gedcom_export_100k/plain_read_and_write", exportPlain);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
