@@ -99,11 +99,6 @@ std::vector<std::size_t> candidates(const GedcomFile& file, DescendantWalk& walk
 
 }  // namespace
 
-std::size_t descendantCount(const GedcomFile& file, std::size_t individual) {
-    DescendantWalk walk(file);
-    return walk.walk(individual);
-}
-
 std::size_t individualWithMostDescendants(const GedcomFile& file) {
     DescendantWalk walk(file);
     std::size_t best = 0, mostDescendants = 0;

@@ -9,8 +9,6 @@ namespace exchange {
 
 // The descendants of an individual are everyone reached through the children of the families
 // in which the individual is a partner, again and again; each counts once.
-std::size_t descendantCount(const GedcomFile& file, std::size_t individual);
-
 // Pre: the file holds at least one individual.
 // In a file without loops of descent the answer is exact: someone with a parent has fewer
 // descendants than that parent, so only individuals without parents are counted, and of those

@@ -41,8 +41,11 @@ std::string negated(const std::string& amount) {
     return "-" + amount;
 }
 
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+// The date as the journal writes it: 2024-03-05.
+std::string isoDate(int year, int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
 }
 
 // A description ends at a ";", which starts a comment.
@@ -115,9 +118,8 @@ class JournalWriter {
 
         Transaction transaction{date->year.value_or(defaultYear_), date->month, date->day, {}};
         std::string& text = transaction.text;
-        text = std::to_string(transaction.year) + "-" + twoDigits(date->month) + "-" +
-               twoDigits(date->day) + " (" + std::to_string(receipt.receiptNumber) + ") " +
-               descriptionOf(receipt.title) + "\n";
+        text = isoDate(transaction.year, date->month, date->day) + " (" +
+               std::to_string(receipt.receiptNumber) + ") " + descriptionOf(receipt.title) + "\n";
         const std::string explanation = trimmedText(receipt.explanation.text());
         if (!explanation.empty()) text += "    ; " + glyphsAsUtf8(explanation) + "\n";
         text += "    " + account + "  " + negated(cash) + "\n";

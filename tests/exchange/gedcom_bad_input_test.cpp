@@ -100,7 +100,6 @@ TEST(GedcomBadInput, AnAncestryThatLoopsEverywhereStillHasARoot) {
         "1 FAMS @G@\n0 @F@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @G@ FAM\n1 HUSB @B@\n1 CHIL @A@\n");
     ASSERT_TRUE(file);
     EXPECT_EQ(individualWithMostDescendants(*file), 0u);
-    EXPECT_EQ(descendantCount(*file, 0), 2u);
 }
 
 }  // namespace
