@@ -12,12 +12,7 @@
 #include <vector>
 
 #include "bench_trees.h"
-#include "exchange/character_sets.h"
-#include "exchange/conversion_files.h"
-#include "exchange/gedcom_export.h"
-#include "exchange/gedcom_import.h"
-#include "exchange/gedcom_records.h"
-#include "exchange/gedcom_root.h"
+#include "exchange/gedcom_files.h"
 #include "tree/tree_file.h"
 
 namespace {
@@ -110,27 +105,16 @@ const Files& files() {
 
 // As kantelvo --import-gedcom does it, from reading the file to writing the tree.
 void importGedcom() {
-    exchange::FileError error;
-    auto bytes = exchange::readWholeFile(files().gedcom.string(), error);
-    auto file = exchange::readGedcomRecords(exchange::gedcomTextAsUtf8(*bytes));
-    const auto tree =
-        exchange::importDescendants(*file, exchange::individualWithMostDescendants(*file));
-    PersonNode blank;
-    tree::clearPersonNode(blank);
-    if (!tree::writeTreeFile(platform::HostPath{files().imported.string()}, &tree.persons.front(),
-                             blank)
-             .saved)
+    if (!exchange::importGedcomFile(files().gedcom.string(), files().imported.string(), {})
+             .error.empty())
         std::abort();
 }
 
 // As kantelvo --export-gedcom does it.
 void exportGedcom() {
-    exchange::LoadedTree<PersonNode> loaded;
-    exchange::FileError error;
-    if (!exchange::loadTreeFile(files().persons.string(), loaded, error)) std::abort();
-    const auto notes = exchange::notesBeside(files().persons.string());
-    const auto gedcom = exchange::gedcomOfTree(*loaded.root, notes);
-    if (!exchange::writeWholeFile(files().exported.string(), gedcom.text, error)) std::abort();
+    if (!exchange::exportGedcomFile(files().persons.string(), files().exported.string())
+             .error.empty())
+        std::abort();
 }
 
 std::vector<char> readAll(const std::filesystem::path& path) {

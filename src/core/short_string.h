@@ -62,6 +62,10 @@ inline std::string nameFieldText(const NameField& name) {
     return std::string(name.begin(), name.end());
 }
 
+inline std::string_view nameFieldView(const NameField& name) {
+    return {reinterpret_cast<const char*>(name.data()), name.size()};
+}
+
 // One length byte followed by Capacity bytes, of which the first `length` are the text. The
 // length byte is kept exactly as stored, so a record read from a file is written back unchanged;
 // readers clamp it, since a file may hold any byte there.

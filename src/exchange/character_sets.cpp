@@ -175,13 +175,14 @@ CharacterSet characterSetOf(std::string_view bytes) {
 
 }  // namespace
 
-std::string gedcomTextAsUtf8(std::string_view bytes) {
+std::string gedcomTextAsUtf8(std::string bytes) {
     const CharacterSet set = characterSetOf(bytes);
     switch (set) {
         case CharacterSet::utf16LittleEndian:
         case CharacterSet::utf16BigEndian: {
             const bool marked = startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF");
-            return utf16AsUtf8(bytes.substr(marked ? 2 : 0), set == CharacterSet::utf16BigEndian);
+            return utf16AsUtf8(std::string_view(bytes).substr(marked ? 2 : 0),
+                               set == CharacterSet::utf16BigEndian);
         }
         case CharacterSet::ansel:
             return anselAsUtf8(bytes);
@@ -192,8 +193,8 @@ std::string gedcomTextAsUtf8(std::string_view bytes) {
         case CharacterSet::utf8:
             break;
     }
-    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return std::string(bytes);
+    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.erase(0, 3);
+    return bytes;
 }
 
 }  // namespace exchange

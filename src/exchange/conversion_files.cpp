@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/notes_text.h"
+#include "exchange/outside_text.h"
 #include "platform/dos_files.h"
 #include "tree/notes_file.h"
 #include "tree/tree_file.h"
@@ -61,6 +62,9 @@ std::optional<std::string> readWholeFile(const std::string& path, FileError& err
     File file = openForReading(path, error);
     if (!file) return std::nullopt;
     std::string bytes;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) bytes.reserve(size);
     char block[1 << 16];
     std::size_t got = 0;
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes.append(block, got);
@@ -72,8 +76,19 @@ std::optional<std::string> readWholeFile(const std::string& path, FileError& err
 }
 
 bool writeWholeFile(const std::string& path, std::string_view text, FileError& error) {
+    return writeFileInPieces(
+        path, [text](const auto& write) { return write(text); }, error);
+}
+
+bool writeFileInPieces(
+    const std::string& path,
+    const std::function<bool(const std::function<bool(std::string_view)>&)>& make,
+    FileError& error) {
     platform::AtomicFileWriter file(platform::HostPath{path});
-    if (file.ok() && file.write(text.data(), text.size()) && file.commit()) return true;
+    const bool made = file.ok() && make([&file](std::string_view piece) {
+                          return file.write(piece.data(), piece.size());
+                      });
+    if (made && file.commit()) return true;
     error.message = "cannot write " + path;
     return false;
 }
@@ -87,7 +102,10 @@ template <typename Node>
 bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& error) {
     File file = openForReading(path, error);
     if (!file) return false;
-    tree::NodeMaker<Node> makeNode = [&tree] { return &tree.nodes.emplace_back(); };
+    // The loader sets every field of a node it makes.
+    tree::NodeMaker<Node> makeNode = [&tree] {
+        return tree.heap.template makeForOverwrite<Node>(tree::RecordKind<Node>::size);
+    };
     tree.root = tree::readTreeFile<Node>(file.get(), makeNode, {}).root;
     if (!tree.root) error.message = path + " holds no tree: it has fewer than three records";
     return tree.root != nullptr;
@@ -113,8 +131,7 @@ std::vector<std::string> notesBeside(const std::string& treePath) {
     tree::readNotes(file.get(), text, records);
     std::vector<std::string> lines;
     for (int number = 1; number <= records; ++number) {
-        const std::string& line = text.line(number);
-        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        lines.emplace_back(withoutTrailingBlanks(text.line(number)));
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;

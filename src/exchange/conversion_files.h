@@ -2,13 +2,16 @@
 // The files of the command-line conversions, at host paths as the command line gives them:
 // reading one whole, loading a tree file, finding the notes beside it, and writing the result
 // so that a failure leaves no partial file.
+#include <cstdint>
 #include <cstdio>
-#include <deque>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/node_heap.h"
 #include "tree/nodes.h"
 
 namespace exchange {
@@ -23,13 +26,21 @@ std::optional<std::string> readWholeFile(const std::string& path, FileError& err
 // Writes through a temporary file that replaces `path` only when it is complete.
 bool writeWholeFile(const std::string& path, std::string_view text, FileError& error);
 
+// The same for a text made piece by piece: `make` hands each piece to the function it is given,
+// which returns false once a write has failed.
+bool writeFileInPieces(
+    const std::string& path,
+    const std::function<bool(const std::function<bool(std::string_view)>&)>& make,
+    FileError& error);
+
 // True when both paths name one existing file, so writing the one would destroy the other.
 bool sameFile(const std::string& first, const std::string& second);
 
-// The nodes of a tree file, kept for as long as the tree is used.
+// The nodes of a tree file in a heap of their own, kept for as long as the tree is used; the
+// heap has no limit, so the whole file loads.
 template <typename Node>
 struct LoadedTree {
-    std::deque<Node> nodes;
+    platform::NodeHeap heap{std::numeric_limits<std::uint64_t>::max()};
     Node* root = nullptr;
 };
 

@@ -9,12 +9,6 @@
 namespace exchange {
 namespace {
 
-std::string trimmedText(std::string_view cp437) {
-    const std::size_t first = cp437.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(cp437.substr(first, cp437.find_last_not_of(' ') - first + 1));
-}
-
 std::string field(std::string_view value) {
     if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
     std::string quoted = "\"";
@@ -26,7 +20,7 @@ std::string field(std::string_view value) {
 }
 
 std::string textField(std::string_view cp437) {
-    std::string text = glyphsAsUtf8(trimmedText(cp437));
+    std::string text = glyphsAsUtf8(withoutOuterBlanks(cp437));
     if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
         text.insert(0, 1, '\'');
     return field(text);
@@ -49,7 +43,7 @@ std::string csvOfTree(const tree::AccountNode& root) {
         csv += "," + textField(node.date.text()) + "," +
                textField(core::nameFieldText(node.title)) + "," +
                textField(node.explanation.text()) + "," +
-               trimmedText(accounts::formatSum(node.sum)) + "\r\n";
+               std::string(withoutOuterBlanks(accounts::formatSum(node.sum))) + "\r\n";
         return false;
     });
     return csv;

@@ -1,13 +1,9 @@
 #include "exchange/day_month_dates.h"
 
+#include "exchange/outside_text.h"
+
 namespace exchange {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The number of 1 to maxDigits digits at the start of text, which it consumes.
 std::optional<int> leadingNumber(std::string_view& text, std::size_t minDigits,
@@ -39,7 +35,7 @@ int daysInMonth(int month, std::optional<int> year) {
 }
 
 std::optional<DayMonthDate> readDayMonthDate(std::string_view text) {
-    text = trimmed(text);
+    text = withoutOuterBlanks(text);
     DayMonthDate date;
     auto day = leadingNumber(text, 1, 2);
     if (!day || !consumeDot(text)) return std::nullopt;

@@ -1,9 +1,14 @@
 #include "exchange/gedcom_export.h"
 
+#include <charconv>
+#include <deque>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "exchange/gedcom_values.h"
+#include "exchange/index_lists.h"
+#include "exchange/outside_text.h"
 #include "tree/tree_walk.h"
 
 namespace exchange {
@@ -13,95 +18,173 @@ constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 struct Family {
     std::size_t person;   // the person of the tree
-    std::size_t partner;  // the individual of the other partner, or none
-    std::vector<std::size_t> children;
+    std::size_t partner;  // the other partner, counted among the partners, or none
 };
 
-std::string nameText(const core::NameField& name) {
-    return std::string(name.begin(), name.end());
+// A MOTHER/FATHER or SPOUSE text as a partner: every blank name is the same none.
+core::NameField partnerKey(const core::NameField& name) {
+    return core::isBlankName(name) ? core::blankNameField() : name;
 }
+
+// The families of one person, by the partner text of each, while its children are walked: a
+// few are looked up one by one, many through a table.
+class PartnerFamilies {
+  public:
+    void clear() {
+        families_.clear();
+        table_.reset();
+    }
+
+    std::size_t find(const core::NameField& key) const {
+        if (table_) {
+            auto found = table_->find(core::nameFieldView(key));
+            return found == table_->end() ? none : found->second;
+        }
+        for (const auto& [name, family] : families_)
+            if (name == key) return family;
+        return none;
+    }
+
+    void add(const core::NameField& key, std::size_t family) {
+        families_.emplace_back(key, family);
+        if (!table_ && families_.size() > fewFamilies) {
+            table_ = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+            for (const auto& [name, number] : families_)
+                table_->emplace(core::nameFieldView(name), number);
+        } else if (table_) {
+            table_->emplace(core::nameFieldView(families_.back().first), family);
+        }
+    }
+
+  private:
+    static constexpr std::size_t fewFamilies = 16;
+    // A deque keeps each name where it is, so the table can look at it.
+    std::deque<std::pair<core::NameField, std::size_t>> families_;
+    std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> table_;
+};
 
 class GedcomWriter {
   public:
     explicit GedcomWriter(const tree::PersonNode& root) {
-        tree::forEachPreorder(&root, [this](const tree::PersonNode& person) {
-            indexOf_.emplace(&person, persons_.size());
-            persons_.push_back(&person);
+        tree::walkPreorderWithDepthUntil(&root, [this](const tree::PersonNode& person, int depth) {
+            visit(person, static_cast<std::size_t>(depth));
+            return false;
         });
-        familiesOf_.resize(persons_.size());
-        childOf_.assign(persons_.size(), none);
-        for (std::size_t index = 0; index < persons_.size(); ++index) makeFamilies(index);
+        finishLevelsFrom(0);
+        familiesOf_ = IndexLists::fromPairs(persons_.size(), families_.size(), personFamilies_);
+        children_ = IndexLists::fromPairs(families_.size(), persons_.size(), familyChildren_);
         numberFamilies();
     }
 
-    GedcomExport write(const std::vector<std::string>& notes) {
-        out_.reserve(persons_.size() * 256);
+    GedcomCounts write(const std::vector<std::string>& notes, const GedcomPieces& pieces) {
+        out_.reserve(2 * pieceBytes);
+        bool written = true;
+        // Each record is written whole before the piece may go out.
+        auto recordDone = [&] {
+            if (out_.size() < pieceBytes) return;
+            written = written && pieces(out_);
+            out_.clear();
+        };
         writeHeader();
-        for (std::size_t index = 0; index < persons_.size(); ++index)
+        for (std::size_t index = 0; index < persons_.size() && written; ++index) {
             writePerson(index, index == 0 ? &notes : nullptr);
-        for (std::size_t index = 0; index < partnerNames_.size(); ++index) writePartner(index);
-        for (std::size_t number = 0; number < familyOrder_.size(); ++number) writeFamily(number);
+            recordDone();
+        }
+        for (std::size_t index = 0; index < partnerNames_.size() && written; ++index) {
+            writePartner(index);
+            recordDone();
+        }
+        for (std::size_t number = 0; number < familyOrder_.size() && written; ++number) {
+            writeFamily(number);
+            recordDone();
+        }
         out_ += "0 TRLR\n";
-        return {std::move(out_), persons_.size(), partnerNames_.size(), families_.size()};
+        written = written && pieces(out_);
+        return {persons_.size(), partnerNames_.size(), families_.size(), written};
     }
 
   private:
-    std::size_t newPartner(const core::NameField& name) {
-        partnerNames_.push_back(name);
-        return persons_.size() + partnerNames_.size() - 1;
+    static constexpr std::size_t pieceBytes = 1 << 20;
+
+    // A person on the path of the walk, with the families of its children so far.
+    struct Level {
+        std::size_t person = 0;
+        PartnerFamilies families;
+    };
+
+    void visit(const tree::PersonNode& person, std::size_t depth) {
+        finishLevelsFrom(depth);
+        const std::size_t index = persons_.size();
+        persons_.push_back(&person);
+        childOf_.push_back(none);
+        spouseFamily_.push_back(none);
+        if (depth > 0) {
+            const std::size_t family = familyFor(levels_[depth - 1], person.otherParentName);
+            childOf_[index] = family;
+            familyChildren_.emplace_back(family, index);
+        }
+        if (levels_.size() == depth) levels_.emplace_back();
+        levels_[depth].person = index;
+        levels_[depth].families.clear();
+        depth_ = depth + 1;
     }
 
+    // The family of the person at this level with the partner of that text, made when new.
+    std::size_t familyFor(Level& level, const core::NameField& partner) {
+        const core::NameField key = partnerKey(partner);
+        std::size_t family = level.families.find(key);
+        if (family == none) {
+            family = newFamily(level.person, core::isBlankName(key) ? none : newPartner(key));
+            level.families.add(key, family);
+        }
+        return family;
+    }
+
+    // The persons at these depths and below have all their children: their SPOUSE finds its
+    // family now, one of theirs or a new one without children.
+    void finishLevelsFrom(std::size_t depth) {
+        for (; depth_ > depth; --depth_) {
+            Level& level = levels_[depth_ - 1];
+            const core::NameField& spouse = persons_[level.person]->spouseName;
+            if (core::isBlankName(spouse)) continue;
+            std::size_t family = level.families.find(spouse);
+            if (family == none) family = newFamily(level.person, newPartner(spouse));
+            spouseFamily_[level.person] = family;
+        }
+    }
+
+    std::size_t newPartner(const core::NameField& name) {
+        partnerNames_.push_back(name);
+        return partnerNames_.size() - 1;
+    }
+
+    // Individuals are numbered from 1: the persons, then the partners.
+    std::size_t partnerNumber(std::size_t partner) const { return persons_.size() + partner + 1; }
+
     std::size_t newFamily(std::size_t person, std::size_t partner) {
-        families_.push_back({person, partner, {}});
+        families_.push_back({person, partner});
         // Each partner individual is made for one family.
         if (partner != none) familyOfPartner_.push_back(families_.size() - 1);
+        personFamilies_.emplace_back(person, families_.size() - 1);
         return families_.size() - 1;
     }
 
-    // One family for each different MOTHER/FATHER text of the children, and the SPOUSE's
-    // family first.
-    void makeFamilies(std::size_t index) {
-        const tree::PersonNode& person = *persons_[index];
-        familyByPartner_.clear();
-        std::vector<std::size_t> families;
-        for (const tree::PersonNode* child = person.firstChild; child; child = child->nextSibling) {
-            const bool named = !core::isBlankName(child->otherParentName);
-            const std::string key = named ? nameText(child->otherParentName) : std::string();
-            auto [entry, added] = familyByPartner_.try_emplace(key, 0);
-            if (added) {
-                entry->second = newFamily(index, named ? newPartner(child->otherParentName) : none);
-                families.push_back(entry->second);
-            }
-            const std::size_t childIndex = indexOf_.at(child);
-            families_[entry->second].children.push_back(childIndex);
-            childOf_[childIndex] = entry->second;
-        }
-        if (!core::isBlankName(person.spouseName)) {
-            auto found = familyByPartner_.find(nameText(person.spouseName));
-            std::size_t spouseFamily = 0;
-            if (found != familyByPartner_.end()) {
-                spouseFamily = found->second;
-                std::erase(families, spouseFamily);
-            } else {
-                spouseFamily = newFamily(index, newPartner(person.spouseName));
-            }
-            families.insert(families.begin(), spouseFamily);
-        }
-        familiesOf_[index] = std::move(families);
-    }
-
-    // Families are numbered as they are written: person by person, each in its own order.
+    // Families are numbered as they are written: person by person, the SPOUSE's first.
     void numberFamilies() {
         numberOf_.assign(families_.size(), 0);
-        for (const auto& families : familiesOf_)
-            for (std::size_t family : families) {
-                numberOf_[family] = familyOrder_.size() + 1;
-                familyOrder_.push_back(family);
-            }
+        auto number = [this](std::size_t family) {
+            numberOf_[family] = familyOrder_.size() + 1;
+            familyOrder_.push_back(family);
+        };
+        for (std::size_t person = 0; person < persons_.size(); ++person) {
+            if (spouseFamily_[person] != none) number(spouseFamily_[person]);
+            for (std::size_t family : familiesOf_[person])
+                if (family != spouseFamily_[person]) number(family);
+        }
     }
 
-    void line(int level, std::string_view tag, std::string_view value = {}) {
-        out_ += static_cast<char>('0' + level);
+    void line(char level, std::string_view tag, std::string_view value = {}) {
+        out_ += level;
         out_ += ' ';
         out_ += tag;
         if (!value.empty()) {
@@ -111,47 +194,85 @@ class GedcomWriter {
         out_ += '\n';
     }
 
-    void pointerLine(int level, std::string_view tag, char kind, std::size_t number) {
-        line(level, tag, "@" + std::string(1, kind) + std::to_string(number) + "@");
+    void appendNumber(std::size_t number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        out_.append(digits, end);
+    }
+
+    void pointerLine(std::string_view tag, char kind, std::size_t number) {
+        out_ += "1 ";
+        out_ += tag;
+        out_ += " @";
+        out_ += kind;
+        appendNumber(number);
+        out_ += "@\n";
     }
 
     void recordLine(char kind, std::size_t number, std::string_view tag) {
         out_ += "0 @";
         out_ += kind;
-        out_ += std::to_string(number);
+        appendNumber(number);
         out_ += "@ ";
         out_ += tag;
         out_ += '\n';
     }
 
     void writeHeader() {
-        line(0, "HEAD");
-        line(1, "SOUR", "KANTELVO");
-        line(2, "NAME", "kantelvo");
-        line(1, "SUBM", "@U1@");
-        line(1, "GEDC");
-        line(2, "VERS", "5.5.1");
-        line(2, "FORM", "LINEAGE-LINKED");
-        line(1, "CHAR", "UTF-8");
+        line('0', "HEAD");
+        line('1', "SOUR", "KANTELVO");
+        line('2', "NAME", "kantelvo");
+        line('1', "SUBM", "@U1@");
+        line('1', "GEDC");
+        line('2', "VERS", "5.5.1");
+        line('2', "FORM", "LINEAGE-LINKED");
+        line('1', "CHAR", "UTF-8");
         recordLine('U', 1, "SUBM");
-        line(1, "NAME", "kantelvo");
+        line('1', "NAME", "kantelvo");
     }
 
     void writeEvent(std::string_view tag, const tree::PersonDate& date) {
-        const std::string value = gedcomDateOf(date.text());
-        if (value.empty()) return;
-        line(1, tag);
-        line(2, "DATE", value);
+        const std::string_view text = withoutOuterBlanks(lineText(date));
+        if (text.empty()) return;
+        out_ += "1 ";
+        out_ += tag;
+        out_ += "\n2 DATE ";
+        appendGedcomDate(out_, text);
+        out_ += '\n';
     }
 
-    void writeNote(const std::vector<std::string>& lines) {
-        if (lines.empty()) return;
-        line(1, "NOTE", gedcomValueOf(lines.front()));
-        for (std::size_t at = 1; at < lines.size(); ++at) line(2, "CONT", gedcomValueOf(lines[at]));
+    // Lines of CP437; blanks at the ends of lines and empty lines at the end are left out.
+    template <typename Lines>
+    void writeNote(const Lines& lines) {
+        // One pass over the lines from the first, as they lie in memory.
+        noteLines_.clear();
+        std::size_t count = 0;
+        for (const auto& line : lines) {
+            noteLines_.push_back(withoutTrailingBlanks(lineText(line)));
+            if (!noteLines_.back().empty()) count = noteLines_.size();
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            const std::string_view line = noteLines_[at];
+            out_ += at == 0 ? "1 NOTE" : "2 CONT";
+            if (!line.empty()) {
+                out_ += ' ';
+                appendGedcomValue(out_, line);
+            }
+            out_ += '\n';
+        }
     }
+
+    template <int Capacity>
+    static std::string_view lineText(const core::ShortString<Capacity>& line) {
+        return {reinterpret_cast<const char*>(line.bytes.data()), line.textLength()};
+    }
+    static std::string_view lineText(const std::string& line) { return line; }
 
     void writeName(const core::NameField& name) {
-        if (std::string value = gedcomNameOf(name); !value.empty()) line(1, "NAME", value);
+        if (withoutOuterBlanks(core::nameFieldView(name)).empty()) return;
+        out_ += "1 NAME ";
+        appendGedcomName(out_, name);
+        out_ += '\n';
     }
 
     void writePerson(std::size_t index, const std::vector<std::string>* notes) {
@@ -160,45 +281,61 @@ class GedcomWriter {
         writeName(person.name);
         writeEvent("BIRT", person.dateOfBirth);
         writeEvent("DEAT", person.dateOfDeath);
-        if (childOf_[index] != none) pointerLine(1, "FAMC", 'F', numberOf_[childOf_[index]]);
+        if (childOf_[index] != none) pointerLine("FAMC", 'F', numberOf_[childOf_[index]]);
+        if (spouseFamily_[index] != none) pointerLine("FAMS", 'F', numberOf_[spouseFamily_[index]]);
         for (std::size_t family : familiesOf_[index])
-            pointerLine(1, "FAMS", 'F', numberOf_[family]);
-        writeNote(noteLinesOf(person.freeText));
+            if (family != spouseFamily_[index]) pointerLine("FAMS", 'F', numberOf_[family]);
+        writeNote(person.freeText);
         if (notes) writeNote(*notes);
     }
 
     void writePartner(std::size_t index) {
-        const std::size_t individual = persons_.size() + index;
-        recordLine('I', individual + 1, "INDI");
+        recordLine('I', partnerNumber(index), "INDI");
         writeName(partnerNames_[index]);
-        pointerLine(1, "FAMS", 'F', numberOf_[familyOfPartner_[index]]);
+        pointerLine("FAMS", 'F', numberOf_[familyOfPartner_[index]]);
     }
 
     void writeFamily(std::size_t number) {
-        const Family& family = families_[familyOrder_[number]];
+        const std::size_t index = familyOrder_[number];
+        const Family& family = families_[index];
         recordLine('F', number + 1, "FAM");
-        pointerLine(1, "HUSB", 'I', family.person + 1);
-        if (family.partner != none) pointerLine(1, "WIFE", 'I', family.partner + 1);
-        for (std::size_t child : family.children) pointerLine(1, "CHIL", 'I', child + 1);
+        pointerLine("HUSB", 'I', family.person + 1);
+        if (family.partner != none) pointerLine("WIFE", 'I', partnerNumber(family.partner));
+        for (std::size_t child : children_[index]) pointerLine("CHIL", 'I', child + 1);
     }
 
     std::vector<const tree::PersonNode*> persons_;  // in preorder
-    std::unordered_map<const tree::PersonNode*, std::size_t> indexOf_;
-    std::vector<core::NameField> partnerNames_;  // individuals after the persons
-    std::vector<std::size_t> familyOfPartner_;   // the family each of them was made for
+    std::vector<std::size_t> childOf_;              // for each person, its parents' family
+    std::vector<std::size_t> spouseFamily_;         // for each person, its SPOUSE's family
+    std::vector<Level> levels_;                     // the path of the walk...
+    std::size_t depth_ = 0;                         // ...as deep as this
+    std::vector<core::NameField> partnerNames_;     // the partners, in the order they were met
+    std::vector<std::size_t> familyOfPartner_;      // the family each of them was made for
     std::vector<Family> families_;
-    std::vector<std::vector<std::size_t>> familiesOf_;  // for each person, its families in order
-    std::vector<std::size_t> childOf_;                  // for each person, its parents' family
-    std::vector<std::size_t> familyOrder_;              // the families as they are written
-    std::vector<std::size_t> numberOf_;                 // each family's number in that order
-    std::unordered_map<std::string, std::size_t> familyByPartner_;  // of the person at hand
+    std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made
+    std::vector<IndexLists::Pair> familyChildren_;  // (family, child) in preorder
+    IndexLists familiesOf_;
+    IndexLists children_;
+    std::vector<std::size_t> familyOrder_;     // the families as they are written
+    std::vector<std::size_t> numberOf_;        // each family's number in that order
+    std::vector<std::string_view> noteLines_;  // of the note being written
     std::string out_;
 };
 
 }  // namespace
 
+GedcomCounts writeGedcom(const tree::PersonNode& root, const std::vector<std::string>& notes,
+                         const GedcomPieces& write) {
+    return GedcomWriter(root).write(notes, write);
+}
+
 GedcomExport gedcomOfTree(const tree::PersonNode& root, const std::vector<std::string>& notes) {
-    return GedcomWriter(root).write(notes);
+    GedcomExport exported;
+    exported.counts = writeGedcom(root, notes, [&exported](std::string_view piece) {
+        exported.text += piece;
+        return true;
+    });
+    return exported;
 }
 
 }  // namespace exchange

@@ -1,19 +1,29 @@
 #pragma once
 // A family tree as a lineage-linked GEDCOM 5.5.1 file in UTF-8.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tree/nodes.h"
 
 namespace exchange {
 
-struct GedcomExport {
-    std::string text;
+struct GedcomCounts {
     std::size_t persons = 0;   // the persons of the tree
     std::size_t partners = 0;  // individuals made for MOTHER/FATHER and SPOUSE texts
     std::size_t families = 0;
+    bool written = false;  // every piece of the text went out
 };
+
+struct GedcomExport {
+    std::string text;
+    GedcomCounts counts;
+};
+
+// Takes the next piece of the text; false when it could not be written, which ends the export.
+using GedcomPieces = std::function<bool(std::string_view piece)>;
 
 // Every person of the tree becomes an individual, in preorder, with NAME, BIRT and DEAT with
 // their DATE, the free text as a NOTE, FAMC and FAMS. A person with children has a family for
@@ -22,6 +32,10 @@ struct GedcomExport {
 // the other partner of its family, which is a family without children when no child names it.
 // That family comes first among the person's families. The root has the notes beside the tree
 // (lines of CP437, possibly none) as a second NOTE.
+// The text goes out in pieces of about a megabyte, so a large tree is not held twice.
+GedcomCounts writeGedcom(const tree::PersonNode& root, const std::vector<std::string>& notes,
+                         const GedcomPieces& write);
+// The same text in memory.
 GedcomExport gedcomOfTree(const tree::PersonNode& root, const std::vector<std::string>& notes);
 
 }  // namespace exchange

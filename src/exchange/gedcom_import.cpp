@@ -1,10 +1,12 @@
 #include "exchange/gedcom_import.h"
 
+#include <deque>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "exchange/gedcom_values.h"
+#include "exchange/outside_text.h"
+#include "exchange/text_index.h"
+#include "tree/tree_file.h"
 #include "tree/tree_links.h"
 
 namespace exchange {
@@ -41,13 +43,13 @@ Placement placeDescendants(const GedcomFile& file, std::size_t root) {
     std::vector<Frame> frames{{0}};
     while (!frames.empty()) {
         Frame& frame = frames.back();
-        const auto& families = file.individuals[placement.individuals[frame.at]].partnerIn;
+        const auto families = file.partnerIn[placement.individuals[frame.at]];
         if (frame.family == families.size()) {
             frames.pop_back();
             continue;
         }
         const std::size_t family = families[frame.family];
-        const auto& children = file.families[family].children;
+        const auto children = file.children[family];
         if (frame.child == children.size()) {
             ++frame.family;
             frame.child = 0;
@@ -65,46 +67,58 @@ Placement placeDescendants(const GedcomFile& file, std::size_t root) {
     return placement;
 }
 
-std::string nameText(const core::NameField& name) {
-    return std::string(name.begin(), name.end());
-}
-
 // Names given out so far, and for each name made new by a number, the number to try next.
 class UniqueNames {
   public:
+    explicit UniqueNames(std::size_t count) : taken_(count) {}
+
     // The name as it is when it is new, else with the year or a number after it.
     core::NameField unique(const core::NameField& name, const std::optional<std::string>& year,
                            bool& changed) {
-        changed = false;
-        if (taken_.insert(nameText(name)).second) return name;
-        changed = true;
+        changed = !take(name);
+        if (!changed) return name;
         if (year) {
-            core::NameField withYear = withSuffix(name, " " + *year);
-            if (taken_.insert(nameText(withYear)).second) return withYear;
+            const core::NameField withYear = withSuffix(name, " " + *year);
+            if (take(withYear)) return withYear;
         }
-        int& number = nextNumber_.try_emplace(nameText(name), 2).first->second;
-        for (;; ++number) {
-            core::NameField numbered = withSuffix(name, " " + std::to_string(number));
-            if (taken_.insert(nameText(numbered)).second) return numbered;
+        const std::size_t base = numberFor_.insert(kept(name), nextNumber_.size());
+        if (base == nextNumber_.size()) nextNumber_.push_back(2);
+        for (int& number = nextNumber_[base];; ++number) {
+            const core::NameField numbered = withSuffix(name, " " + std::to_string(number));
+            if (take(numbered)) return numbered;
         }
     }
 
   private:
+    // A copy of the name that stays where it is, for the tables to look at.
+    std::string_view kept(const core::NameField& name) {
+        return core::nameFieldView(names_.emplace_back(name));
+    }
+
+    // False when the name is taken already.
+    bool take(const core::NameField& name) {
+        const std::size_t added = names_.size();
+        if (taken_.insert(kept(name), added) == added) return true;
+        names_.pop_back();
+        return false;
+    }
+
     // The suffix after the name, the name cut as far as the suffix needs room.
     static core::NameField withSuffix(const core::NameField& name, const std::string& suffix) {
-        std::string text = nameText(name);
-        text.resize(core::nameFieldLength - suffix.size());
-        text.erase(text.find_last_not_of(' ') + 1);
+        std::string text(withoutTrailingBlanks(
+            core::nameFieldView(name).substr(0, core::nameFieldLength - suffix.size())));
         return core::toNameField(text + suffix);
     }
 
-    std::unordered_set<std::string> taken_;
-    std::unordered_map<std::string, int> nextNumber_;
+    std::deque<core::NameField> names_;
+    TextIndex taken_;
+    TextIndex numberFor_;  // a name made new by numbers: its entry in nextNumber_
+    std::vector<int> nextNumber_;
 };
 
 // The first partner of the family other than `individual`; none when there is none.
-std::size_t otherPartner(const GedcomFamily& family, std::size_t individual) {
-    for (std::size_t partner : family.partners)
+std::size_t otherPartner(const GedcomFile& file, std::size_t family, std::size_t individual) {
+    for (std::size_t partner : file.partners[family])
         if (partner != individual) return partner;
     return none;
 }
@@ -117,44 +131,63 @@ void setDate(tree::PersonDate& field, const std::string& text) {
 class TreeBuilder {
   public:
     TreeBuilder(const GedcomFile& file, std::size_t root)
-        : file_(file), placement_(placeDescendants(file, root)) {}
+        : file_(file),
+          placement_(placeDescendants(file, root)),
+          outsideNames_(file.individuals.size()) {}
 
-    ImportedTree build() {
-        ImportedTree built;
+    // Hands each person, in preorder, to `take` with the links the tree gives it; the person
+    // is valid during the call only. Returns the counts.
+    template <typename Take>
+    ImportCounts forEachPerson(Take take) {
+        ImportCounts counts;
         const std::size_t count = placement_.individuals.size();
-        built.persons.resize(count);
         names_.resize(count);
-        UniqueNames unique;
+        UniqueNames unique(count);
         for (std::size_t at = 0; at < count; ++at) {
             const GedcomIndividual& individual = file_.individuals[placement_.individuals[at]];
             bool changed = false;
             names_[at] = unique.unique(nameFromGedcom(individual.name),
                                        yearOfDate(individual.birthDate), changed);
-            if (changed) ++built.counts.namesMadeUnique;
+            if (changed) ++counts.namesMadeUnique;
         }
-        for (std::size_t at = 0; at < count; ++at)
-            if (fillPerson(at, built.persons[at])) ++built.counts.notesCut;
-        // From the last place back, each person goes to the head of its parent's children, so
-        // every child list ends up in preorder.
-        for (std::size_t at = count; at-- > 1;)
-            tree::linkAsFirstChild(built.persons[placement_.parentAt[at]], built.persons[at]);
-        built.counts.personsWritten = count;
-        built.counts.outsideBranch = file_.individuals.size() - count;
-        built.counts.repeatedDescendants = placement_.repeated;
-        return built;
+        // The first and the last child of each place.
+        std::vector<std::size_t> firstChild(count, none), lastChild(count, none);
+        for (std::size_t at = 1; at < count; ++at) {
+            const std::size_t parent = placement_.parentAt[at];
+            if (firstChild[parent] == none) firstChild[parent] = at;
+            lastChild[parent] = at;
+        }
+        tree::PersonNode person;
+        for (std::size_t at = 0; at < count; ++at) {
+            if (fillPerson(at, person)) ++counts.notesCut;
+            const std::size_t parent = placement_.parentAt[at];
+            take(person, tree::LinkPresence{parent != none, firstChild[at] != none,
+                                            parent != none && lastChild[parent] != at,
+                                            parent != none && firstChild[parent] != at});
+        }
+        counts.personsWritten = count;
+        counts.outsideBranch = file_.individuals.size() - count;
+        counts.repeatedDescendants = placement_.repeated;
+        return counts;
     }
 
+    // Where each person stands in the tree: its parent's place, none for the root.
+    const std::vector<std::size_t>& parentPlaces() const { return placement_.parentAt; }
+
   private:
-    // The name of a descendant as the tree has it, of anyone else as the file gives it.
-    core::NameField nameOf(std::size_t individual) const {
+    // The name of a descendant as the tree has it, of anyone else as the file gives it; a
+    // partner from outside is named again for each child.
+    core::NameField nameOf(std::size_t individual) {
         if (individual == none) return core::blankNameField();
         const std::size_t at = placement_.placeOf[individual];
         if (at != none) return names_[at];
-        return nameFromGedcom(file_.individuals[individual].name);
+        std::optional<core::NameField>& outside = outsideNames_[individual];
+        if (!outside) outside = nameFromGedcom(file_.individuals[individual].name);
+        return *outside;
     }
 
     // Returns true when the notes were cut.
-    bool fillPerson(std::size_t at, tree::PersonNode& person) const {
+    bool fillPerson(std::size_t at, tree::PersonNode& person) {
         const std::size_t self = placement_.individuals[at];
         const GedcomIndividual& individual = file_.individuals[self];
         tree::clearPersonNode(person);
@@ -162,35 +195,35 @@ class TreeBuilder {
         if (placement_.parentAt[at] != none) {
             const std::size_t parent = placement_.individuals[placement_.parentAt[at]];
             person.treeParentName = names_[placement_.parentAt[at]];
-            person.otherParentName =
-                nameOf(otherPartner(file_.families[placement_.family[at]], parent));
+            person.otherParentName = nameOf(otherPartner(file_, placement_.family[at], parent));
         } else {
-            for (std::size_t family : individual.childOf) {
-                const auto& partners = file_.families[family].partners;
+            for (std::size_t family : file_.childOf[self]) {
+                const auto partners = file_.partners[family];
                 if (partners.empty()) continue;
                 person.treeParentName = nameOf(partners[0]);
                 if (partners.size() > 1) person.otherParentName = nameOf(partners[1]);
                 break;
             }
         }
-        for (std::size_t family : individual.partnerIn) {
-            const std::size_t partner = otherPartner(file_.families[family], self);
+        for (std::size_t family : file_.partnerIn[self]) {
+            const std::size_t partner = otherPartner(file_, family, self);
             if (partner == none) continue;
             person.spouseName = nameOf(partner);
             break;
         }
         setDate(person.dateOfBirth, dateFromGedcom(individual.birthDate));
         if (individual.died) {
-            std::string death = dateFromGedcom(individual.deathDate);
+            const std::string death = dateFromGedcom(individual.deathDate);
             // Without a date of death the person would count as living.
             setDate(person.dateOfDeath, death.empty() ? "?" : death);
         }
-        return fillFreeText(individual.noteLines, person.freeText);
+        return fillFreeText(noteLinesOf(file_, self), person.freeText);
     }
 
     const GedcomFile& file_;
     Placement placement_;
-    std::vector<core::NameField> names_;  // by place
+    std::vector<core::NameField> names_;                        // by place
+    std::vector<std::optional<core::NameField>> outsideNames_;  // by individual, as needed
 };
 
 }  // namespace
@@ -204,7 +237,33 @@ std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_v
 }
 
 ImportedTree importDescendants(const GedcomFile& file, std::size_t root) {
-    return TreeBuilder(file, root).build();
+    TreeBuilder builder(file, root);
+    ImportedTree built;
+    built.counts =
+        builder.forEachPerson([&built](const tree::PersonNode& person, const tree::LinkPresence&) {
+            built.persons.push_back(person);
+        });
+    // From the last place back, each person goes to the head of its parent's children, so every
+    // child list ends up in preorder.
+    const std::vector<std::size_t>& parentAt = builder.parentPlaces();
+    for (std::size_t at = built.persons.size(); at-- > 1;)
+        tree::linkAsFirstChild(built.persons[parentAt[at]], built.persons[at]);
+    return built;
+}
+
+ImportWrite writeDescendants(const GedcomFile& file, std::size_t root,
+                             const platform::HostPath& path) {
+    tree::PersonNode blank;
+    tree::clearPersonNode(blank);
+    tree::TreeFileWriter<tree::PersonNode> writer(path, blank);
+    ImportWrite written;
+    written.counts = TreeBuilder(file, root)
+                         .forEachPerson([&writer](const tree::PersonNode& person,
+                                                  const tree::LinkPresence& links) {
+                             writer.add(person, links);
+                         });
+    written.saved = writer.finish().saved;
+    return written;
 }
 
 }  // namespace exchange

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/gedcom_records.h"
+#include "platform/dos_files.h"
 #include "tree/nodes.h"
 
 namespace exchange {
@@ -24,6 +25,11 @@ struct ImportedTree {
     ImportCounts counts;
 };
 
+struct ImportWrite {
+    ImportCounts counts;
+    bool saved = false;  // false: the file could not be written, and an old one is as it was
+};
+
 // The individual whose identifier is `xref`, written with or without its @ signs.
 std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_view xref);
 
@@ -37,5 +43,10 @@ std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_v
 // gives them, as FATHER/MOTHER and MOTHER/FATHER.
 // Pre: `root` is an index of file.individuals.
 ImportedTree importDescendants(const GedcomFile& file, std::size_t root);
+
+// The same tree written to a tree file as it is made, person by person, without the whole tree
+// in memory.
+ImportWrite writeDescendants(const GedcomFile& file, std::size_t root,
+                             const platform::HostPath& path);
 
 }  // namespace exchange

@@ -1,5 +1,7 @@
 #include "exchange/gedcom_lines.h"
 
+#include <algorithm>
+
 namespace exchange {
 namespace {
 
@@ -49,8 +51,8 @@ GedcomLineReader::GedcomLineReader(std::string_view text) : text_(text) {}
 
 bool GedcomLineReader::next(GedcomLine& line) {
     while (position_ < text_.size()) {
-        std::size_t end = text_.find_first_of("\r\n", position_);
-        if (end == std::string_view::npos) end = text_.size();
+        std::size_t end = position_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
         const std::string_view raw = text_.substr(position_, end - position_);
         position_ = end;
         // One line end: CR, LF, CR LF or LF CR.
@@ -60,11 +62,22 @@ bool GedcomLineReader::next(GedcomLine& line) {
                 (text_[position_] == '\r' || text_[position_] == '\n'))
                 ++position_;
         }
-        if (raw.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (std::all_of(raw.begin(), raw.end(), isBlank)) continue;
         if (readLine(raw, line)) return true;
         ++unreadableLines_;
     }
     return false;
+}
+
+std::string gedcomText(std::string_view value) {
+    if (value.find('@') == std::string_view::npos) return std::string(value);
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        text += value[at];
+        if (value[at] == '@' && at + 1 < value.size() && value[at + 1] == '@') ++at;
+    }
+    return text;
 }
 
 std::string_view pointerIn(std::string_view value) {

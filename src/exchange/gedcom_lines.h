@@ -2,6 +2,7 @@
 // The lines of a GEDCOM file: a level number, an optional cross-reference identifier, a tag and
 // a value, one line each, ended by CR, LF or both.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace exchange {
@@ -28,6 +29,9 @@ class GedcomLineReader {
     std::size_t position_ = 0;
     std::size_t unreadableLines_ = 0;
 };
+
+// A value with its "@@" read as "@".
+std::string gedcomText(std::string_view value);
 
 // The identifier of a pointer value such as "@I12@", without its @ signs; empty when the value
 // is no pointer.

@@ -1,262 +1,304 @@
 #include "exchange/gedcom_records.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <deque>
 
 #include "exchange/gedcom_lines.h"
+#include "exchange/text_index.h"
 
 namespace exchange {
 namespace {
 
-// A NOTE of an individual: its own text, or a pointer to a NOTE record.
-struct NotePart {
-    std::string pointer;
-    std::vector<std::string> lines;
+enum class LinkKind { childOf, partnerIn, partner, child };
+
+// The tags the reader looks at, known once per line.
+enum class Tag {
+    other,
+    head,
+    trailer,
+    individual,
+    family,
+    note,
+    name,
+    givenName,
+    surname,
+    birth,
+    death,
+    date,
+    childOf,
+    partnerIn,
+    husband,
+    wife,
+    child,
+    continued,
+    concatenated
 };
 
-// What an individual or a family says about its links, before the pointers are followed.
-struct IndividualPointers {
-    std::vector<std::string> childOf, partnerIn;
-    std::vector<NotePart> notes;
-    std::string givenName, surname;  // GIVN and SURN of the first NAME
-};
+// A tag of up to four bytes as one number, the first byte lowest.
+constexpr std::uint32_t packedTag(std::string_view tag) {
+    std::uint32_t packed = 0;
+    for (std::size_t at = tag.size(); at-- > 0;)
+        packed = packed << 8 | static_cast<std::uint8_t>(tag[at]);
+    return packed;
+}
 
-struct FamilyPointers {
-    std::vector<std::string> partners, children;
-};
-
-std::string textOf(std::string_view value) {
-    std::string text;
-    text.reserve(value.size());
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        text += value[at];
-        if (value[at] == '@' && at + 1 < value.size() && value[at + 1] == '@') ++at;
+Tag tagOf(std::string_view tag) {
+    if (tag.size() < 3 || tag.size() > 4) return Tag::other;
+    switch (packedTag(tag)) {
+        case packedTag("HEAD"):
+            return Tag::head;
+        case packedTag("TRLR"):
+            return Tag::trailer;
+        case packedTag("INDI"):
+            return Tag::individual;
+        case packedTag("FAM"):
+            return Tag::family;
+        case packedTag("NOTE"):
+            return Tag::note;
+        case packedTag("NAME"):
+            return Tag::name;
+        case packedTag("GIVN"):
+            return Tag::givenName;
+        case packedTag("SURN"):
+            return Tag::surname;
+        case packedTag("BIRT"):
+            return Tag::birth;
+        case packedTag("DEAT"):
+            return Tag::death;
+        case packedTag("DATE"):
+            return Tag::date;
+        case packedTag("FAMC"):
+            return Tag::childOf;
+        case packedTag("FAMS"):
+            return Tag::partnerIn;
+        case packedTag("HUSB"):
+            return Tag::husband;
+        case packedTag("WIFE"):
+            return Tag::wife;
+        case packedTag("CHIL"):
+            return Tag::child;
+        case packedTag("CONT"):
+            return Tag::continued;
+        case packedTag("CONC"):
+            return Tag::concatenated;
+        default:
+            return Tag::other;
     }
-    return text;
 }
 
-std::uint64_t pairKey(std::size_t family, std::size_t individual) {
-    return (static_cast<std::uint64_t>(family) << 32) | static_cast<std::uint32_t>(individual);
-}
+// A pointer as a line gives it, before the records it names are known.
+struct PointerLine {
+    LinkKind kind;
+    std::size_t owner;  // the individual or the family whose line it is
+    std::string_view target;
+};
 
 // The lines of one file, taken one at a time.
 class RecordReader {
   public:
+    explicit RecordReader(GedcomFile& file) : file_(file) {}
+
     void take(const GedcomLine& line) {
         // A line may go one level deeper than the line before it, no more.
         if (static_cast<std::size_t>(line.level) > tags_.size()) {
             ++file_.unreadableLines;
             return;
         }
+        const Tag tag = tagOf(line.tag);
         tags_.resize(line.level);
-        tags_.push_back(line.tag);
+        tags_.push_back(tag);
         if (continuing_ && line.level == continuingLevel_ + 1 &&
-            (line.tag == "CONT" || line.tag == "CONC")) {
-            if (line.tag == "CONT" || continuing_->empty()) continuing_->emplace_back();
-            continuing_->back() += textOf(line.value);
+            (tag == Tag::continued || tag == Tag::concatenated)) {
+            file_.noteParts.push_back({line.value, tag == Tag::continued});
+            continuing_->end = file_.noteParts.size();
             return;
         }
         if (continuing_ && line.level <= continuingLevel_) continuing_ = nullptr;
         if (line.level == 0) {
-            startRecord(line);
+            startRecord(line, tag);
         } else if (kind_ == Kind::individual) {
-            takeIndividualLine(line);
+            takeIndividualLine(line, tag);
         } else if (kind_ == Kind::family && line.level == 1) {
-            takeFamilyLine(line);
+            takeFamilyLine(line, tag);
         }
     }
 
-    GedcomFile finish() {
+    // True at the line 0 TRLR, after which nothing is read.
+    static bool endsFile(const GedcomLine& line) {
+        return line.level == 0 && tagOf(line.tag) == Tag::trailer;
+    }
+
+    void finish() {
+        if (kind_ == Kind::individual) closeIndividual();
         resolveNotes();
         linkFamilies();
-        return std::move(file_);
     }
 
   private:
     enum class Kind { other, individual, family };
 
-    void continueWith(std::vector<std::string>& lines, int level, std::string_view firstLine) {
-        lines.push_back(textOf(firstLine));
-        continuing_ = &lines;
+    // Pre: no note is being continued, so `note` is not moved while it is.
+    void startNote(GedcomNote& note, int level, std::string_view firstLine) {
+        note.begin = file_.noteParts.size();
+        file_.noteParts.push_back({firstLine, true});
+        note.end = file_.noteParts.size();
+        continuing_ = &note;
         continuingLevel_ = level;
     }
 
-    void startRecord(const GedcomLine& line) {
+    void closeIndividual() {
+        GedcomIndividual& individual = file_.individuals.back();
+        individual.endOfNotes = file_.notes.size();
+        if (individual.name.find_first_not_of(" /") == std::string_view::npos &&
+            !(givenName_.empty() && surname_.empty()))
+            individual.name = file_.composedNames.emplace_back(std::string(givenName_) + " /" +
+                                                               std::string(surname_) + "/");
+    }
+
+    void startRecord(const GedcomLine& line, Tag tag) {
+        if (kind_ == Kind::individual) closeIndividual();
         kind_ = Kind::other;
-        if (line.tag == "INDI") {
+        if (tag == Tag::individual) {
             kind_ = Kind::individual;
-            file_.individuals.emplace_back();
-            file_.individuals.back().xref = line.xref;
-            individualPointers_.emplace_back();
-            nameTaken_ = false;
-        } else if (line.tag == "FAM") {
+            file_.individuals.push_back({line.xref, {}, {}, {}, false, file_.notes.size(), 0});
+            nameTaken_ = inFirstName_ = false;
+            givenName_ = surname_ = {};
+        } else if (tag == Tag::family) {
             kind_ = Kind::family;
-            file_.families.emplace_back();
-            file_.families.back().xref = line.xref;
-            familyPointers_.emplace_back();
-        } else if (line.tag == "NOTE" && !line.xref.empty()) {
-            auto [entry, added] = noteRecords_.try_emplace(std::string(line.xref));
-            if (added) continueWith(entry->second, 0, line.value);
+            file_.families.push_back({line.xref});
+        } else if (tag == Tag::note && !line.xref.empty()) {
+            // A second record of one identifier is not read.
+            if (noteRecordByXref_.insert(line.xref, noteRecords_.size()) == noteRecords_.size())
+                startNote(noteRecords_.emplace_back(), 0, line.value);
         }
     }
 
-    void takeIndividualLine(const GedcomLine& line) {
+    void pointer(LinkKind kind, std::size_t owner, std::string_view value) {
+        pointers_.push_back({kind, owner, pointerIn(value)});
+    }
+
+    void takeIndividualLine(const GedcomLine& line, Tag tag) {
         GedcomIndividual& individual = file_.individuals.back();
-        IndividualPointers& pointers = individualPointers_.back();
+        const std::size_t owner = file_.individuals.size() - 1;
         if (line.level == 1) {
-            if (line.tag == "NAME" && !nameTaken_) {
-                individual.name = textOf(line.value);
-                nameTaken_ = true;
-                inFirstName_ = true;
-                return;
-            }
             inFirstName_ = false;
-            if (line.tag == "DEAT") individual.died = true;
-            if (line.tag == "FAMC") pointers.childOf.emplace_back(pointerIn(line.value));
-            if (line.tag == "FAMS") pointers.partnerIn.emplace_back(pointerIn(line.value));
-            if (line.tag == "NOTE") {
-                pointers.notes.emplace_back();
+            if (tag == Tag::name && !nameTaken_) {
+                individual.name = line.value;
+                nameTaken_ = inFirstName_ = true;
+            } else if (tag == Tag::death) {
+                individual.died = true;
+            } else if (tag == Tag::childOf) {
+                pointer(LinkKind::childOf, owner, line.value);
+            } else if (tag == Tag::partnerIn) {
+                pointer(LinkKind::partnerIn, owner, line.value);
+            } else if (tag == Tag::note) {
+                GedcomNote& note = file_.notes.emplace_back();
                 if (std::string_view target = pointerIn(line.value); !target.empty())
-                    pointers.notes.back().pointer = target;
+                    notePointers_.emplace_back(file_.notes.size() - 1, target);
                 else
-                    continueWith(pointers.notes.back().lines, 1, line.value);
+                    startNote(note, 1, line.value);
             }
             return;
         }
         if (line.level != 2) return;
-        const std::string_view event = tags_[1];
-        if (line.tag == "DATE" && event == "BIRT" && individual.birthDate.empty())
-            individual.birthDate = textOf(line.value);
-        if (line.tag == "DATE" && event == "DEAT" && individual.deathDate.empty())
-            individual.deathDate = textOf(line.value);
-        if (inFirstName_ && line.tag == "GIVN") pointers.givenName = textOf(line.value);
-        if (inFirstName_ && line.tag == "SURN") pointers.surname = textOf(line.value);
+        const Tag event = tags_[1];
+        if (tag == Tag::date && event == Tag::birth && individual.birthDate.empty())
+            individual.birthDate = line.value;
+        if (tag == Tag::date && event == Tag::death && individual.deathDate.empty())
+            individual.deathDate = line.value;
+        if (inFirstName_ && tag == Tag::givenName) givenName_ = line.value;
+        if (inFirstName_ && tag == Tag::surname) surname_ = line.value;
     }
 
-    void takeFamilyLine(const GedcomLine& line) {
-        FamilyPointers& pointers = familyPointers_.back();
-        if (line.tag == "HUSB" || line.tag == "WIFE")
-            pointers.partners.emplace_back(pointerIn(line.value));
-        if (line.tag == "CHIL") pointers.children.emplace_back(pointerIn(line.value));
+    void takeFamilyLine(const GedcomLine& line, Tag tag) {
+        const std::size_t owner = file_.families.size() - 1;
+        if (tag == Tag::husband || tag == Tag::wife) pointer(LinkKind::partner, owner, line.value);
+        if (tag == Tag::child) pointer(LinkKind::child, owner, line.value);
     }
 
     void resolveNotes() {
-        for (std::size_t index = 0; index < file_.individuals.size(); ++index) {
-            GedcomIndividual& individual = file_.individuals[index];
-            IndividualPointers& pointers = individualPointers_[index];
-            if (individual.name.find_first_not_of(" /") == std::string::npos &&
-                !(pointers.givenName.empty() && pointers.surname.empty()))
-                individual.name = pointers.givenName + " /" + pointers.surname + "/";
-            for (NotePart& part : pointers.notes) {
-                const std::vector<std::string>* lines = &part.lines;
-                if (!part.pointer.empty()) {
-                    auto found = noteRecords_.find(part.pointer);
-                    if (found == noteRecords_.end()) {
-                        ++file_.brokenPointers;
-                        continue;
-                    }
-                    lines = &found->second;
-                }
-                individual.noteLines.insert(individual.noteLines.end(), lines->begin(),
-                                            lines->end());
-            }
-        }
-    }
-
-    // Follows the pointers from both ends: links that only one end names are added at the
-    // other end after the links it names itself.
-    void linkFamilies() {
-        std::unordered_map<std::string_view, std::size_t> individualByXref, familyByXref;
-        for (std::size_t index = 0; index < file_.individuals.size(); ++index)
-            individualByXref.try_emplace(file_.individuals[index].xref, index);
-        for (std::size_t index = 0; index < file_.families.size(); ++index)
-            familyByXref.try_emplace(file_.families[index].xref, index);
-        auto resolve = [this](const auto& byXref,
-                              const std::string& xref) -> std::optional<std::size_t> {
-            auto found = xref.empty() ? byXref.end() : byXref.find(xref);
-            if (found == byXref.end()) {
+        for (const auto& [note, target] : notePointers_) {
+            if (auto found = noteRecordByXref_.find(target))
+                file_.notes[note] = noteRecords_[*found];
+            else
                 ++file_.brokenPointers;
-                return std::nullopt;
-            }
-            return found->second;
-        };
-        // Pairs of family and individual as each end names them.
-        std::unordered_set<std::uint64_t> childNamedByIndividual, partnerNamedByIndividual;
-        std::unordered_set<std::uint64_t> childNamedByFamily, partnerNamedByFamily;
-        for (std::size_t index = 0; index < file_.individuals.size(); ++index) {
-            GedcomIndividual& individual = file_.individuals[index];
-            for (const std::string& xref : individualPointers_[index].childOf)
-                if (auto family = resolve(familyByXref, xref))
-                    if (childNamedByIndividual.insert(pairKey(*family, index)).second)
-                        individual.childOf.push_back(*family);
-            for (const std::string& xref : individualPointers_[index].partnerIn)
-                if (auto family = resolve(familyByXref, xref))
-                    if (partnerNamedByIndividual.insert(pairKey(*family, index)).second)
-                        individual.partnerIn.push_back(*family);
-        }
-        for (std::size_t index = 0; index < file_.families.size(); ++index) {
-            GedcomFamily& family = file_.families[index];
-            for (const std::string& xref : familyPointers_[index].partners)
-                if (auto individual = resolve(individualByXref, xref))
-                    if (partnerNamedByFamily.insert(pairKey(index, *individual)).second)
-                        family.partners.push_back(*individual);
-            for (const std::string& xref : familyPointers_[index].children)
-                if (auto individual = resolve(individualByXref, xref))
-                    if (childNamedByFamily.insert(pairKey(index, *individual)).second)
-                        family.children.push_back(*individual);
-        }
-        std::vector<std::size_t> partnersNamed, childrenNamed;
-        for (const GedcomFamily& family : file_.families) {
-            partnersNamed.push_back(family.partners.size());
-            childrenNamed.push_back(family.children.size());
-        }
-        for (std::size_t index = 0; index < file_.individuals.size(); ++index) {
-            for (std::size_t family : file_.individuals[index].partnerIn)
-                if (!partnerNamedByFamily.count(pairKey(family, index)))
-                    file_.families[family].partners.push_back(index);
-            for (std::size_t family : file_.individuals[index].childOf)
-                if (!childNamedByFamily.count(pairKey(family, index)))
-                    file_.families[family].children.push_back(index);
-        }
-        for (std::size_t family = 0; family < file_.families.size(); ++family) {
-            const GedcomFamily& named = file_.families[family];
-            for (std::size_t at = 0; at < partnersNamed[family]; ++at)
-                if (!partnerNamedByIndividual.count(pairKey(family, named.partners[at])))
-                    file_.individuals[named.partners[at]].partnerIn.push_back(family);
-            for (std::size_t at = 0; at < childrenNamed[family]; ++at)
-                if (!childNamedByIndividual.count(pairKey(family, named.children[at])))
-                    file_.individuals[named.children[at]].childOf.push_back(family);
         }
     }
 
-    GedcomFile file_;
-    std::vector<IndividualPointers> individualPointers_;
-    std::vector<FamilyPointers> familyPointers_;
-    std::unordered_map<std::string, std::vector<std::string>> noteRecords_;
-    std::vector<std::string_view> tags_;  // the tag of the line at each level above this one
+    void linkFamilies() {
+        const std::size_t individuals = file_.individuals.size();
+        const std::size_t families = file_.families.size();
+        TextIndex individualByXref(individuals), familyByXref(families);
+        // The first record of an identifier is the one its pointers name.
+        for (std::size_t index = 0; index < individuals; ++index)
+            individualByXref.insert(file_.individuals[index].xref, index);
+        for (std::size_t index = 0; index < families; ++index)
+            familyByXref.insert(file_.families[index].xref, index);
+        std::vector<IndexLists::Pair> named[4];
+        for (const PointerLine& line : pointers_) {
+            const bool toFamily =
+                line.kind == LinkKind::childOf || line.kind == LinkKind::partnerIn;
+            const TextIndex& byXref = toFamily ? familyByXref : individualByXref;
+            auto found = line.target.empty() ? std::nullopt : byXref.find(line.target);
+            if (!found) {
+                ++file_.brokenPointers;
+                continue;
+            }
+            named[static_cast<int>(line.kind)].emplace_back(line.owner, *found);
+        }
+        auto lists = [&](LinkKind kind, std::size_t owners, std::size_t items) {
+            return IndexLists::fromPairs(owners, items, named[static_cast<int>(kind)]);
+        };
+        const IndexLists childOf = lists(LinkKind::childOf, individuals, families);
+        const IndexLists partnerIn = lists(LinkKind::partnerIn, individuals, families);
+        const IndexLists partners = lists(LinkKind::partner, families, individuals);
+        const IndexLists children = lists(LinkKind::child, families, individuals);
+        file_.childOf = childOf.mergedWith(children.transposed(individuals), families);
+        file_.partnerIn = partnerIn.mergedWith(partners.transposed(individuals), families);
+        file_.partners = partners.mergedWith(partnerIn.transposed(families), individuals);
+        file_.children = children.mergedWith(childOf.transposed(families), individuals);
+    }
+
+    GedcomFile& file_;
+    std::vector<PointerLine> pointers_;
+    std::vector<std::pair<std::size_t, std::string_view>> notePointers_;  // note, target
+    std::deque<GedcomNote> noteRecords_;  // a deque, so a note stays where it is while read
+    TextIndex noteRecordByXref_;
+    std::vector<Tag> tags_;  // the tag of the line at each level above this one
     Kind kind_ = Kind::other;
     bool nameTaken_ = false;
     bool inFirstName_ = false;
-    std::vector<std::string>* continuing_ = nullptr;  // the note that CONT and CONC add to
+    std::string_view givenName_, surname_;  // GIVN and SURN of the first NAME
+    GedcomNote* continuing_ = nullptr;      // the note that CONT and CONC add to
     int continuingLevel_ = 0;
 };
 
 }  // namespace
 
-std::optional<GedcomFile> readGedcomRecords(std::string_view utf8) {
-    GedcomLineReader lines(utf8);
+std::optional<GedcomFile> readGedcomRecords(std::string utf8) {
+    GedcomFile file;
+    file.text = std::make_unique<const std::string>(std::move(utf8));
+    GedcomLineReader lines(*file.text);
     GedcomLine line;
     if (!lines.next(line) || line.level != 0 || line.tag != "HEAD") return std::nullopt;
-    RecordReader records;
+    RecordReader records(file);
     records.take(line);
-    while (lines.next(line)) {
-        if (line.level == 0 && line.tag == "TRLR") break;
-        records.take(line);
-    }
-    GedcomFile file = records.finish();
+    while (lines.next(line) && !RecordReader::endsFile(line)) records.take(line);
+    records.finish();
     file.unreadableLines += lines.unreadableLines();
     return file;
+}
+
+std::vector<std::string> noteLinesOf(const GedcomFile& file, std::size_t individual) {
+    std::vector<std::string> lines;
+    const GedcomIndividual& person = file.individuals[individual];
+    for (std::size_t note = person.firstNote; note < person.endOfNotes; ++note)
+        for (std::size_t part = file.notes[note].begin; part < file.notes[note].end; ++part) {
+            const GedcomNotePart& piece = file.noteParts[part];
+            if (piece.newLine || lines.empty()) lines.emplace_back();
+            lines.back() += gedcomText(piece.text);
+        }
+    return lines;
 }
 
 }  // namespace exchange

@@ -2,47 +2,68 @@
 // The records of a lineage-linked GEDCOM file that a family tree is made of: individuals with
 // their name, birth, death and notes, and families that join partners and their children.
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exchange/index_lists.h"
+
 namespace exchange {
 
-// Texts are UTF-8, with the @@ of the file already read as @.
+// Values are parts of the file's text (UTF-8), as written: "@" may stand doubled.
 struct GedcomIndividual {
-    std::string xref;                    // without its @ signs
-    std::string name;                    // the first NAME: "Given /Surname/", or its GIVN and SURN
-    std::string birthDate;               // the DATE of the first birth that has one
-    std::string deathDate;               // the DATE of the first death that has one
-    bool died = false;                   // a death is recorded, with a date or without
-    std::vector<std::string> noteLines;  // the notes, one NOTE after the other
-    // Indices into GedcomFile::families, in the order of the individual's FAMC and FAMS lines,
-    // then of the families that name the individual without a line of its own.
-    std::vector<std::size_t> childOf;
-    std::vector<std::size_t> partnerIn;
+    std::string_view xref;       // without its @ signs
+    std::string_view name;       // the first NAME: "Given /Surname/", or its GIVN and SURN
+    std::string_view birthDate;  // the DATE of the first birth that has one
+    std::string_view deathDate;  // the DATE of the first death that has one
+    bool died = false;           // a death is recorded, with a date or without
+    std::size_t firstNote = 0;   // the individual's NOTEs: GedcomFile::notes from here...
+    std::size_t endOfNotes = 0;  // ...to before here
 };
 
 struct GedcomFamily {
-    std::string xref;
-    // Indices into GedcomFile::individuals: HUSB and WIFE (then individuals whose FAMS names
-    // the family), and CHIL (then individuals whose FAMC names it), in file order.
-    std::vector<std::size_t> partners;
-    std::vector<std::size_t> children;
+    std::string_view xref;
+};
+
+// One NOTE: lines of GedcomFile::noteParts from `begin` to before `end`.
+struct GedcomNote {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// A NOTE value, or a CONT line (a new line) or CONC line (more of the line before).
+struct GedcomNotePart {
+    std::string_view text;
+    bool newLine = true;
 };
 
 struct GedcomFile {
+    std::unique_ptr<const std::string> text;    // what the values are parts of
+    std::deque<std::string> composedNames;      // names made of GIVN and SURN
     std::vector<GedcomIndividual> individuals;  // in file order
     std::vector<GedcomFamily> families;         // in file order
-    std::size_t unreadableLines = 0;            // lines skipped: no GEDCOM line, or out of place
-    std::size_t brokenPointers = 0;             // pointers to records that are not there
+    // Links, made from both of their ends: a family that lists a child whose FAMC is missing
+    // still has that child. Each list first holds what its owner names itself, in its order,
+    // then what only the other end names, in file order.
+    IndexLists childOf;             // for each individual: the families it is a child of (FAMC)
+    IndexLists partnerIn;           // for each individual: the families it is a partner in (FAMS)
+    IndexLists partners;            // for each family: HUSB and WIFE
+    IndexLists children;            // for each family: CHIL
+    std::vector<GedcomNote> notes;  // the NOTEs of individuals, by pointer or not
+    std::vector<GedcomNotePart> noteParts;
+    std::size_t unreadableLines = 0;  // lines skipped: no GEDCOM line, or out of place
+    std::size_t brokenPointers = 0;   // pointers to records that are not there
 };
 
 // Reads the records of a GEDCOM text (UTF-8, see character_sets.h); nothing when the text
 // does not begin with a 0 HEAD line. Reading stops at 0 TRLR. Any text reads: lines that make
-// no sense where they stand are skipped, pointers to nothing are dropped, and every link is
-// made from both of its sides, so a family that lists a child whose FAMC is missing still has
-// that child.
-std::optional<GedcomFile> readGedcomRecords(std::string_view utf8);
+// no sense where they stand are skipped and pointers to nothing are dropped.
+std::optional<GedcomFile> readGedcomRecords(std::string utf8);
+
+// The lines of the individual's notes, one NOTE after the other.
+std::vector<std::string> noteLinesOf(const GedcomFile& file, std::size_t individual);
 
 }  // namespace exchange

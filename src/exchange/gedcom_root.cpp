@@ -25,10 +25,10 @@ class DescendantWalk {
         while (!pending_.empty()) {
             const std::size_t individual = pending_.back();
             pending_.pop_back();
-            for (std::size_t family : file_.individuals[individual].partnerIn) {
+            for (std::size_t family : file_.partnerIn[individual]) {
                 if (familyMark_[family] == walkNumber_) continue;
                 familyMark_[family] = walkNumber_;
-                for (std::size_t child : file_.families[family].children) {
+                for (std::size_t child : file_.children[family]) {
                     if (individualMark_[child] == walkNumber_) continue;
                     individualMark_[child] = walkNumber_;
                     ++reached;
@@ -52,18 +52,18 @@ class DescendantWalk {
 };
 
 bool hasParents(const GedcomFile& file, std::size_t individual) {
-    for (std::size_t family : file.individuals[individual].childOf)
-        if (!file.families[family].partners.empty()) return true;
+    for (std::size_t family : file.childOf[individual])
+        if (!file.partners[family].empty()) return true;
     return false;
 }
 
 // Every family of the individual has exactly one other partner, the same one, who has parents.
 bool outdoneByPartnersParent(const GedcomFile& file, std::size_t individual) {
-    const auto& families = file.individuals[individual].partnerIn;
+    const auto families = file.partnerIn[individual];
     if (families.empty()) return false;
     std::size_t partner = 0;
     for (std::size_t at = 0; at < families.size(); ++at) {
-        const auto& partners = file.families[families[at]].partners;
+        const auto partners = file.partners[families[at]];
         if (partners.size() != 2) return false;
         const std::size_t other = partners[0] == individual ? partners[1] : partners[0];
         if (at > 0 && other != partner) return false;
@@ -106,7 +106,7 @@ std::size_t individualWithMostDescendants(const GedcomFile& file) {
     // The two partners of a family that is each one's only family have the same descendants.
     std::vector<std::size_t> onlyFamilyCount(file.families.size(), SIZE_MAX);
     for (std::size_t individual : candidates(file, walk)) {
-        const auto& families = file.individuals[individual].partnerIn;
+        const auto families = file.partnerIn[individual];
         std::size_t count = 0;
         if (families.size() == 1 && onlyFamilyCount[families[0]] != SIZE_MAX) {
             count = onlyFamilyCount[families[0]];

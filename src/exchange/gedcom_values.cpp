@@ -4,6 +4,7 @@
 
 #include "core/name_case.h"
 #include "exchange/day_month_dates.h"
+#include "exchange/gedcom_lines.h"
 #include "exchange/outside_text.h"
 
 namespace exchange {
@@ -14,28 +15,6 @@ constexpr std::size_t lineLength = tree::FreeTextLine::capacity;
 
 constexpr std::array<std::string_view, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view trimmedRight(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> found;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        found.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return found;
-}
 
 std::optional<int> numberOf(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
     if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
@@ -48,40 +27,49 @@ std::optional<int> numberOf(std::string_view digits, std::size_t minDigits, std:
 }
 
 std::optional<int> monthNumber(std::string_view name) {
-    std::string upper(name);
-    for (char& letter : upper)
-        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (name.size() != 3) return std::nullopt;
+    char upper[3];
+    for (std::size_t at = 0; at < 3; ++at)
+        upper[at] =
+            name[at] >= 'a' && name[at] <= 'z' ? static_cast<char>(name[at] - 'a' + 'A') : name[at];
     for (std::size_t at = 0; at < monthNames.size(); ++at)
-        if (upper == monthNames[at]) return static_cast<int>(at + 1);
+        if (std::string_view(upper, 3) == monthNames[at]) return static_cast<int>(at + 1);
     return std::nullopt;
+}
+
+// The next word of the text, which it consumes.
+std::string_view nextWord(std::string_view& text) {
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
 }
 
 // "5 MAR 1850", after a Gregorian calendar escape if there is one, as 5.3.1850.
 std::optional<std::string> exactDate(std::string_view value) {
     constexpr std::string_view gregorian = "@#DGREGORIAN@";
     if (value.substr(0, gregorian.size()) == gregorian) value.remove_prefix(gregorian.size());
-    const std::vector<std::string_view> parts = words(value);
-    if (parts.size() != 3) return std::nullopt;
-    auto day = numberOf(parts[0], 1, 2);
-    auto month = monthNumber(parts[1]);
-    auto year = numberOf(parts[2], 4, 4);
-    if (!day || !month || !year || *day < 1 || *day > daysInMonth(*month, *year))
+    auto day = numberOf(nextWord(value), 1, 2);
+    auto month = monthNumber(nextWord(value));
+    auto year = numberOf(nextWord(value), 4, 4);
+    if (!day || !month || !year || !nextWord(value).empty() || *day < 1 ||
+        *day > daysInMonth(*month, *year))
         return std::nullopt;
     return std::to_string(*day) + "." + std::to_string(*month) + "." + std::to_string(*year);
 }
 
 // Slashes mark the surname; one between two letters also parts two words.
-std::string withoutSlashes(std::string_view name) {
-    std::string text;
+void removeSlashes(std::string& name) {
+    std::size_t kept = 0;
     for (std::size_t at = 0; at < name.size(); ++at) {
-        if (name[at] != '/') {
-            text += name[at];
-        } else if (at > 0 && at + 1 < name.size() && name[at - 1] != ' ' && name[at + 1] != ' ' &&
-                   name[at + 1] != '/') {
-            text += ' ';
-        }
+        if (name[at] != '/')
+            name[kept++] = name[at];
+        else if (at > 0 && at + 1 < name.size() && name[at - 1] != ' ' && name[at + 1] != ' ' &&
+                 name[at + 1] != '/')
+            name[kept++] = ' ';
     }
-    return text;
+    name.resize(kept);
 }
 
 // Text of a long line up to 80 characters, broken at the last blank within them when there is
@@ -98,7 +86,7 @@ std::string_view nextPiece(std::string_view& line) {
         piece = line.substr(0, lineLength);
         line.remove_prefix(lineLength);
     } else {
-        piece = trimmedRight(line.substr(0, cut));
+        piece = withoutTrailingBlanks(line.substr(0, cut));
         line.remove_prefix(cut);
     }
     const std::size_t rest = line.find_first_not_of(' ');
@@ -108,47 +96,60 @@ std::string_view nextPiece(std::string_view& line) {
 
 }  // namespace
 
-std::string gedcomValueOf(std::string_view cp437) {
-    std::string value = glyphsAsUtf8(cp437);
-    for (std::size_t at = value.find('@'); at != std::string::npos; at = value.find('@', at + 2))
-        value.insert(at, 1, '@');
-    return value;
+void appendGedcomValue(std::string& gedcom, std::string_view cp437) {
+    if (isPrintableAscii(cp437) && cp437.find('@') == std::string_view::npos) {
+        gedcom += cp437;
+        return;
+    }
+    for (char byte : cp437) {
+        appendGlyph(gedcom, byte);
+        if (byte == '@') gedcom += '@';
+    }
 }
 
-std::string gedcomNameOf(const core::NameField& name) {
-    const std::string text(
-        trimmed(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
-    if (text.empty()) return {};
+void appendGedcomName(std::string& gedcom, const core::NameField& name) {
+    const std::string_view text = withoutOuterBlanks(core::nameFieldView(name));
     const std::size_t lastBlank = text.rfind(' ');
-    const std::size_t surname = lastBlank == std::string::npos ? 0 : lastBlank + 1;
-    return gedcomValueOf(text.substr(0, surname)) + "/" + gedcomValueOf(text.substr(surname)) + "/";
+    const std::size_t surname = lastBlank == std::string_view::npos ? 0 : lastBlank + 1;
+    appendGedcomValue(gedcom, text.substr(0, surname));
+    gedcom += '/';
+    appendGedcomValue(gedcom, text.substr(surname));
+    gedcom += '/';
 }
 
-core::NameField nameFromGedcom(std::string_view utf8) {
-    std::string text(trimmed(toCp437ClosestLetters(withoutSlashes(utf8))));
-    if (text.empty()) text = "NN";
-    for (char& character : text)
-        character =
-            static_cast<char>(core::upperCasedNameCharacter(static_cast<std::uint8_t>(character)));
-    return core::toNameField(text);
+core::NameField nameFromGedcom(std::string_view value) {
+    std::string text = gedcomText(value);
+    removeSlashes(text);
+    if (!isPrintableAscii(text)) text = toCp437ClosestLetters(text);
+    std::string_view name = withoutOuterBlanks(text);
+    core::NameField field = core::toNameField(name.empty() ? "NN" : name);
+    for (std::uint8_t& character : field) character = core::upperCasedNameCharacter(character);
+    return field;
 }
 
-std::string gedcomDateOf(std::string_view cp437) {
-    const std::string_view text = trimmed(cp437);
-    if (text.empty()) return {};
-    if (auto date = readDayMonthDate(text); date && date->year)
-        return std::to_string(date->day) + " " + std::string(monthNames[date->month - 1]) + " " +
-               std::to_string(*date->year);
-    return "(" + gedcomValueOf(text) + ")";
+void appendGedcomDate(std::string& gedcom, std::string_view cp437) {
+    const std::string_view text = withoutOuterBlanks(cp437);
+    if (auto date = readDayMonthDate(text); date && date->year) {
+        gedcom += std::to_string(date->day);
+        gedcom += ' ';
+        gedcom += monthNames[date->month - 1];
+        gedcom += ' ';
+        gedcom += std::to_string(*date->year);
+        return;
+    }
+    gedcom += '(';
+    appendGedcomValue(gedcom, text);
+    gedcom += ')';
 }
 
-std::string dateFromGedcom(std::string_view utf8) {
-    std::string_view value = trimmed(utf8);
+std::string dateFromGedcom(std::string_view gedcomValue) {
+    const std::string unescaped = gedcomText(gedcomValue);
+    std::string_view value = withoutOuterBlanks(unescaped);
     if (auto exact = exactDate(value)) return *exact;
     if (value.size() >= 2 && value.front() == '(' && value.back() == ')')
-        value = trimmed(value.substr(1, value.size() - 2));
+        value = withoutOuterBlanks(value.substr(1, value.size() - 2));
     const std::string text = toCp437ClosestLetters(value);
-    return std::string(trimmedRight(std::string_view(text).substr(0, dateLength)));
+    return std::string(withoutTrailingBlanks(std::string_view(text).substr(0, dateLength)));
 }
 
 std::optional<std::string> yearOfDate(std::string_view text) {
@@ -170,7 +171,7 @@ bool fillFreeText(const std::vector<std::string>& noteLinesUtf8,
     bool cut = false;
     for (const std::string& noteLine : noteLinesUtf8) {
         const std::string converted = toCp437ClosestLetters(noteLine);
-        std::string_view rest = trimmedRight(converted);
+        std::string_view rest = withoutTrailingBlanks(converted);
         do {
             const std::string_view piece = nextPiece(rest);
             if (filled == freeText.size()) {
@@ -184,14 +185,6 @@ bool fillFreeText(const std::vector<std::string>& noteLinesUtf8,
     }
     for (; filled < freeText.size(); ++filled) freeText[filled].fillWithBlanks();
     return cut;
-}
-
-std::vector<std::string> noteLinesOf(
-    const std::array<tree::FreeTextLine, tree::freeTextLineCount>& freeText) {
-    std::vector<std::string> lines;
-    for (const tree::FreeTextLine& line : freeText) lines.emplace_back(trimmedRight(line.text()));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
 }
 
 }  // namespace exchange

@@ -25,14 +25,8 @@ bool isReceipt(const tree::AccountNode& node) {
            node.receiptNumber != tree::expenseAccountMark;
 }
 
-std::string trimmedText(std::string_view cp437) {
-    const std::size_t first = cp437.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(cp437.substr(first, cp437.find_last_not_of(' ') - first + 1));
-}
-
 std::string amountOf(tree::Real48 sum) {
-    return trimmedText(accounts::formatSum(sum));
+    return std::string(withoutOuterBlanks(accounts::formatSum(sum)));
 }
 
 std::string negated(const std::string& amount) {
@@ -50,14 +44,14 @@ std::string isoDate(int year, int month, int day) {
 
 // A description ends at a ";", which starts a comment.
 std::string descriptionOf(const core::NameField& title) {
-    std::string text = glyphsAsUtf8(trimmedText(core::nameFieldText(title)));
+    std::string text = glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(title)));
     std::replace(text.begin(), text.end(), ';', ',');
     return text;
 }
 
 std::string receiptLabel(const tree::AccountNode& receipt) {
     return "receipt " + std::to_string(receipt.receiptNumber) + " (" +
-           glyphsAsUtf8(trimmedText(core::nameFieldText(receipt.title))) + ")";
+           glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(receipt.title))) + ")";
 }
 
 class JournalWriter {
@@ -120,7 +114,7 @@ class JournalWriter {
         std::string& text = transaction.text;
         text = isoDate(transaction.year, date->month, date->day) + " (" +
                std::to_string(receipt.receiptNumber) + ") " + descriptionOf(receipt.title) + "\n";
-        const std::string explanation = trimmedText(receipt.explanation.text());
+        const std::string explanation(withoutOuterBlanks(receipt.explanation.text()));
         if (!explanation.empty()) text += "    ; " + glyphsAsUtf8(explanation) + "\n";
         text += "    " + account + "  " + negated(cash) + "\n";
         text += "    assets:cash  " + cash + "\n\n";
@@ -140,7 +134,7 @@ class JournalWriter {
 
 std::string accountNamePart(const core::NameField& title) {
     std::string part;
-    for (char character : trimmedText(core::nameFieldText(title))) {
+    for (char character : withoutOuterBlanks(core::nameFieldView(title))) {
         if (character == ' ' && !part.empty() && part.back() == ' ') continue;
         part += character == ':' ? '-' : character;
     }

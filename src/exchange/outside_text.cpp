@@ -1,7 +1,9 @@
 #include "exchange/outside_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -99,7 +101,13 @@ void appendClosest(std::string& out, char32_t character) {
 
 }  // namespace
 
+bool isPrintableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+}
+
 std::string toCp437ClosestLetters(std::string_view utf8) {
+    if (isPrintableAscii(utf8)) return std::string(utf8);
     std::vector<char32_t> characters;
     characters.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -119,11 +127,35 @@ std::string toCp437ClosestLetters(std::string_view utf8) {
     return out;
 }
 
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    // Eight blanks at a time: the fields of the records are padded with many.
+    constexpr std::uint64_t eightBlanks = 0x2020202020202020;
+    std::size_t length = text.size();
+    for (std::uint64_t eight = 0; length >= sizeof eight; length -= sizeof eight) {
+        std::memcpy(&eight, text.data() + length - sizeof eight, sizeof eight);
+        if (eight != eightBlanks) break;
+    }
+    while (length > 0 && text[length - 1] == ' ') --length;
+    return text.substr(0, length);
+}
+
+std::string_view withoutOuterBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return withoutTrailingBlanks(text.substr(first));
+}
+
+void appendGlyph(std::string& utf8, char cp437) {
+    if (cp437 >= 0x20 && cp437 < 0x7F)
+        utf8 += cp437;
+    else
+        platform::appendUtf8(utf8, platform::unicodeOfCp437(static_cast<std::uint8_t>(cp437)));
+}
+
 std::string glyphsAsUtf8(std::string_view cp437) {
     std::string text;
     text.reserve(cp437.size());
-    for (char byte : cp437)
-        platform::appendUtf8(text, platform::unicodeOfCp437(static_cast<std::uint8_t>(byte)));
+    for (char byte : cp437) appendGlyph(text, byte);
     return text;
 }
 

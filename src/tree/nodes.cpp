@@ -56,7 +56,13 @@ void writeShortString(std::span<std::uint8_t> record, std::size_t offset,
     writeBytes(record, offset + 1, text.bytes);
 }
 
-void writeLink(std::span<std::uint8_t> record, std::size_t offset, const void* link) {
+template <typename Node>
+LinkPresence presenceOf(const Node& node) {
+    return {node.parent != nullptr, node.firstChild != nullptr, node.nextSibling != nullptr,
+            node.prevSibling != nullptr};
+}
+
+void writeLink(std::span<std::uint8_t> record, std::size_t offset, bool link) {
     const std::uint8_t present = link ? 1 : 0;
     const std::array<std::uint8_t, storedLinkSize> stored{present, 0, 0, 0};
     writeBytes(record, offset, stored);
@@ -91,6 +97,11 @@ static_assert(accountOffset::firstChild == accountOffset::parent + storedLinkSiz
 }  // namespace
 
 void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> record) {
+    toRecord(node, presenceOf(node), record);
+}
+
+void toRecord(const PersonNode& node, const LinkPresence& links,
+              std::span<std::uint8_t, personRecordSize> record) {
     writeBytes(record, personOffset::name, node.name);
     writeBytes(record, personOffset::treeParentName, node.treeParentName);
     writeBytes(record, personOffset::otherParentName, node.otherParentName);
@@ -100,13 +111,18 @@ void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> 
                          node.freeText[line]);
     writeShortString(record, personOffset::dateOfBirth, node.dateOfBirth);
     writeShortString(record, personOffset::dateOfDeath, node.dateOfDeath);
-    writeLink(record, personOffset::parent, node.parent);
-    writeLink(record, personOffset::firstChild, node.firstChild);
-    writeLink(record, personOffset::nextSibling, node.nextSibling);
-    writeLink(record, personOffset::prevSibling, node.prevSibling);
+    writeLink(record, personOffset::parent, links.parent);
+    writeLink(record, personOffset::firstChild, links.firstChild);
+    writeLink(record, personOffset::nextSibling, links.nextSibling);
+    writeLink(record, personOffset::prevSibling, links.prevSibling);
 }
 
 void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record) {
+    toRecord(node, presenceOf(node), record);
+}
+
+void toRecord(const AccountNode& node, const LinkPresence& links,
+              std::span<std::uint8_t, accountRecordSize> record) {
     writeShortString(record, accountOffset::date, node.date);
     const auto number = static_cast<std::uint16_t>(node.receiptNumber);
     record[accountOffset::receiptNumber] = static_cast<std::uint8_t>(number & 0xFF);
@@ -114,10 +130,10 @@ void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize
     writeBytes(record, accountOffset::title, node.title);
     writeShortString(record, accountOffset::explanation, node.explanation);
     writeBytes(record, accountOffset::sum, node.sum.bytes);
-    writeLink(record, accountOffset::parent, node.parent);
-    writeLink(record, accountOffset::firstChild, node.firstChild);
-    writeLink(record, accountOffset::nextSibling, node.nextSibling);
-    writeLink(record, accountOffset::prevSibling, node.prevSibling);
+    writeLink(record, accountOffset::parent, links.parent);
+    writeLink(record, accountOffset::firstChild, links.firstChild);
+    writeLink(record, accountOffset::nextSibling, links.nextSibling);
+    writeLink(record, accountOffset::prevSibling, links.prevSibling);
 }
 
 void clearPersonNode(PersonNode& node) {

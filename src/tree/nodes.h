@@ -65,10 +65,24 @@ struct RecordLinks {
     bool nextSibling;  // this node's next sibling follows once its subtree has ended
 };
 
+// Which of a node's four links are present, as a record stores them.
+struct LinkPresence {
+    bool parent;
+    bool firstChild;
+    bool nextSibling;
+    bool prevSibling;
+};
+
 // Link fields are written as 1 when the link is present and 0 when it is none, so saving the same
 // tree twice gives the same bytes.
 void toRecord(const PersonNode& node, std::span<std::uint8_t, personRecordSize> record);
 void toRecord(const AccountNode& node, std::span<std::uint8_t, accountRecordSize> record);
+// The same with the links given apart from the node's pointers, for a writer that makes each
+// node only while it writes it.
+void toRecord(const PersonNode& node, const LinkPresence& links,
+              std::span<std::uint8_t, personRecordSize> record);
+void toRecord(const AccountNode& node, const LinkPresence& links,
+              std::span<std::uint8_t, accountRecordSize> record);
 
 namespace detail {
 

@@ -113,42 +113,70 @@ class Loader {
     std::vector<Node*> awaitingSibling_;
 };
 
-// Pre: `file` is open.
 template <typename Node>
-SaveResult writeTreeRecords(platform::AtomicFileWriter& file, const Node* root, const Node& blank,
-                            const std::function<void(const Node&)>& onNode) {
-    constexpr std::size_t size = RecordKind<Node>::size;
-    RecordWriter records(file, size);
-    toRecord(blank, RecordImage<Node>(records.next(), size));
-    toRecord(blank, RecordImage<Node>(records.next(), size));
-    std::uint64_t written = 0;
+SaveResult writeWholeTree(TreeFileWriter<Node>& writer, const Node* root,
+                          const std::function<void(const Node&)>& onNode) {
+    if (!writer.ok()) return {};
     // The walk stops at the first failed write: the save has failed and the rest is not needed.
     walkPreorderUntil(root, [&](const Node& node) {
-        toRecord(node, RecordImage<Node>(records.next(), size));
-        ++written;
+        writer.add(node);
         if (onNode) onNode(node);
-        return !records.ok();
+        return !writer.ok();
     });
-    // An uncommitted writer removes its temporary file, so the old file stays as it was.
-    if (!records.finish() || !file.commit()) return {};
-    return {true, written};
+    return writer.finish();
 }
 
 }  // namespace
 
 template <typename Node>
+TreeFileWriter<Node>::TreeFileWriter(std::string_view dosName, const Node& blank)
+    : file_(dosName), records_(file_, RecordKind<Node>::size) {
+    addBlanks(blank);
+}
+
+template <typename Node>
+TreeFileWriter<Node>::TreeFileWriter(const platform::HostPath& path, const Node& blank)
+    : file_(path), records_(file_, RecordKind<Node>::size) {
+    addBlanks(blank);
+}
+
+template <typename Node>
+void TreeFileWriter<Node>::addBlanks(const Node& blank) {
+    constexpr std::size_t size = RecordKind<Node>::size;
+    toRecord(blank, RecordImage<Node>(records_.next(), size));
+    toRecord(blank, RecordImage<Node>(records_.next(), size));
+}
+
+template <typename Node>
+void TreeFileWriter<Node>::add(const Node& node) {
+    toRecord(node, RecordImage<Node>(records_.next(), RecordKind<Node>::size));
+    ++written_;
+}
+
+template <typename Node>
+void TreeFileWriter<Node>::add(const Node& node, const LinkPresence& links) {
+    toRecord(node, links, RecordImage<Node>(records_.next(), RecordKind<Node>::size));
+    ++written_;
+}
+
+template <typename Node>
+SaveResult TreeFileWriter<Node>::finish() {
+    // An uncommitted writer removes its temporary file, so the old file stays as it was.
+    if (!records_.finish() || !file_.commit()) return {};
+    return {true, written_};
+}
+
+template <typename Node>
 SaveResult writeTreeFile(std::string_view dosName, const Node* root, const Node& blank,
                          const std::function<void(const Node&)>& onNode) {
-    platform::AtomicFileWriter file(dosName);
-    if (!file.ok()) return {};
-    return writeTreeRecords(file, root, blank, onNode);
+    TreeFileWriter<Node> writer(dosName, blank);
+    return writeWholeTree(writer, root, onNode);
 }
 
 template <typename Node>
 SaveResult writeTreeFile(const platform::HostPath& path, const Node* root, const Node& blank) {
-    platform::AtomicFileWriter file(path);
-    if (!file.ok()) return {};
-    return writeTreeRecords<Node>(file, root, blank, {});
+    TreeFileWriter<Node> writer(path, blank);
+    return writeWholeTree<Node>(writer, root, {});
 }
 
 template <typename Node>
@@ -157,6 +185,8 @@ LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
     return Loader<Node>(file, makeNode, limits).run();
 }
 
+template class TreeFileWriter<PersonNode>;
+template class TreeFileWriter<AccountNode>;
 template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode*,
                                               const PersonNode&,
                                               const std::function<void(const PersonNode&)>&);

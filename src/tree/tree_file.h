@@ -10,6 +10,7 @@
 
 #include "platform/dos_files.h"
 #include "tree/nodes.h"
+#include "tree/record_blocks.h"
 
 namespace tree {
 
@@ -30,6 +31,32 @@ struct RecordKind<AccountNode> {
 struct SaveResult {
     bool saved = false;  // false: the old file is as it was
     std::uint64_t nodesWritten = 0;
+};
+
+// A tree file written one node at a time in preorder, through a temporary file that replaces
+// the old file only when finish() succeeds; a writer that is not finished leaves the old file
+// as it was.
+template <typename Node>
+class TreeFileWriter {
+  public:
+    // `blank` is the record written twice at the start.
+    TreeFileWriter(std::string_view dosName, const Node& blank);
+    // At a path of the host system, for the command-line conversions.
+    TreeFileWriter(const platform::HostPath& path, const Node& blank);
+
+    // The node's record, with the links its pointers have or with the links given.
+    void add(const Node& node);
+    void add(const Node& node, const LinkPresence& links);
+    // False once opening or any write has failed.
+    bool ok() const { return records_.ok(); }
+    SaveResult finish();
+
+  private:
+    void addBlanks(const Node& blank);
+
+    platform::AtomicFileWriter file_;
+    RecordWriter records_;
+    std::uint64_t written_ = 0;
 };
 
 // Writes the tree through a temporary file that replaces the old one only when complete.

@@ -23,7 +23,7 @@ std::string utf16(std::u16string_view text, bool bigEndian, bool marked) {
 
 // The name of the one individual of a file whose header is written in the character set.
 std::string nameIn(std::string_view bytes) {
-    auto file = readGedcomRecords(gedcomTextAsUtf8(bytes));
+    auto file = readGedcomRecords(gedcomTextAsUtf8(std::string(bytes)));
     if (!file || file->individuals.size() != 1) return "(not read)";
     return platform::toUtf8(core::nameFieldText(nameFromGedcom(file->individuals[0].name)));
 }

@@ -27,7 +27,7 @@ TEST(GedcomBadInput, WhatIsNoGedcomFileIsRefused) {
          {std::string_view(""), std::string_view("\n\n"),
           std::string_view("Name,Born\nJohan,1801\n"), std::string_view("1 HEAD\n0 TRLR\n"),
           std::string_view("0 INDI\n0 HEAD\n"), std::string_view("\x89PNG\r\n\x1a\n", 8)})
-        EXPECT_FALSE(readGedcomRecords(gedcomTextAsUtf8(bytes))) << bytes;
+        EXPECT_FALSE(readGedcomRecords(gedcomTextAsUtf8(std::string(bytes)))) << bytes;
     auto onlyHead = readGedcomRecords("0 HEAD\n0 TRLR\n");
     ASSERT_TRUE(onlyHead);
     EXPECT_TRUE(onlyHead->individuals.empty());

@@ -110,7 +110,7 @@ TEST(GedcomImport, DatesAndNotes) {
 }
 
 TEST(GedcomImport, AChosenRootHasItsParentsAndANoteRecordByPointer) {
-    auto file = readGedcomRecords(handWritten);
+    auto file = readGedcomRecords(std::string(handWritten));
     ASSERT_TRUE(file);
     for (const char* xref : {"@I3@", "I3"}) {
         auto root = individualNamed(*file, xref);

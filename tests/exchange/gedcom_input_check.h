@@ -62,7 +62,7 @@ inline std::string checkTree(const GedcomFile& file, const ImportedTree& importe
 // The fault found with this input, or an empty string.
 inline std::string checkGedcomInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto file = readGedcomRecords(gedcomTextAsUtf8(bytes));
+    auto file = readGedcomRecords(gedcomTextAsUtf8(std::string(bytes)));
     if (!file || file->individuals.empty()) return {};
     for (std::size_t root : {individualWithMostDescendants(*file), file->individuals.size() - 1}) {
         const std::string fault = checkTree(*file, importDescendants(*file, root));

@@ -118,8 +118,8 @@ TEST(GedcomRoundTrip, TheExportHasTheLinesOfEachField) {
              "0 @I8@ INDI\n1 NAME ANNA /AHO/\n1 FAMS @F1@\n",
              // The spouse that no child names has a family without children, and children
              // without a MOTHER/FATHER a family of one partner.
-             "0 @I11@ INDI\n1 NAME /EEVA/\n1 FAMS @F4@\n",
-             "0 @F4@ FAM\n1 HUSB @I4@\n1 WIFE @I11@\n0 @F5@ FAM\n1 HUSB @I5@\n1 CHIL @I6@\n1 CHIL "
+             "0 @I10@ INDI\n1 NAME /EEVA/\n1 FAMS @F4@\n",
+             "0 @F4@ FAM\n1 HUSB @I4@\n1 WIFE @I10@\n0 @F5@ FAM\n1 HUSB @I5@\n1 CHIL @I6@\n1 CHIL "
              "@I7@\n0 TRLR\n",
          })
         EXPECT_NE(text.find(expected), std::string::npos) << expected;

@@ -17,7 +17,7 @@ namespace exchange::testing {
 
 // The file's bytes read and its tree imported from the individual with the most descendants.
 inline ImportedTree importText(std::string_view bytes) {
-    auto file = readGedcomRecords(gedcomTextAsUtf8(bytes));
+    auto file = readGedcomRecords(gedcomTextAsUtf8(std::string(bytes)));
     if (!file || file->individuals.empty()) {
         ADD_FAILURE() << "the text did not read as a GEDCOM file with individuals";
         return {};

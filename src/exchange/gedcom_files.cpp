@@ -1,0 +1,74 @@
+#include "exchange/gedcom_files.h"
+
+#include "exchange/character_sets.h"
+#include "exchange/conversion_files.h"
+#include "exchange/gedcom_records.h"
+#include "exchange/gedcom_root.h"
+#include "exchange/gedcom_values.h"
+#include "exchange/outside_text.h"
+
+namespace exchange {
+
+GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string& gedcomPath) {
+    GedcomFileExport exported;
+    if (sameFile(treePath, gedcomPath)) {
+        exported.error = gedcomPath + " would replace the tree file";
+        return exported;
+    }
+    LoadedTree<tree::PersonNode> loaded;
+    FileError error;
+    if (!loadTreeFile(treePath, loaded, error)) {
+        exported.error = error.message;
+        return exported;
+    }
+    const std::vector<std::string> notes = notesBeside(treePath);
+    exported.notes = !notes.empty();
+    auto writeText = [&](const GedcomPieces& write) {
+        exported.counts = writeGedcom(*loaded.root, notes, write);
+        return exported.counts.written;
+    };
+    if (!writeFileInPieces(gedcomPath, writeText, error)) exported.error = error.message;
+    return exported;
+}
+
+GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::string& treePath,
+                                  const std::optional<std::string>& rootXref) {
+    GedcomFileImport imported;
+    if (sameFile(gedcomPath, treePath)) {
+        imported.error = treePath + " would replace the GEDCOM file";
+        return imported;
+    }
+    FileError error;
+    auto bytes = readWholeFile(gedcomPath, error);
+    if (!bytes) {
+        imported.error = error.message;
+        return imported;
+    }
+    auto file = readGedcomRecords(gedcomTextAsUtf8(std::move(*bytes)));
+    if (!file) {
+        imported.error = gedcomPath + " is not a GEDCOM file: it does not begin with a line 0 HEAD";
+        return imported;
+    }
+    if (file->individuals.empty()) {
+        imported.error = gedcomPath + " holds no individuals";
+        return imported;
+    }
+    std::optional<std::size_t> root =
+        rootXref ? individualNamed(*file, *rootXref) : individualWithMostDescendants(*file);
+    if (!root) {
+        imported.error = gedcomPath + " has no individual " + *rootXref;
+        return imported;
+    }
+    const GedcomIndividual& individual = file->individuals[*root];
+    imported.root =
+        "@" + std::string(individual.xref) + "@ " +
+        glyphsAsUtf8(withoutTrailingBlanks(core::nameFieldView(nameFromGedcom(individual.name))));
+    imported.unreadableLines = file->unreadableLines;
+    imported.brokenPointers = file->brokenPointers;
+    const ImportWrite written = writeDescendants(*file, *root, platform::HostPath{treePath});
+    imported.counts = written.counts;
+    if (!written.saved) imported.error = "cannot write " + treePath;
+    return imported;
+}
+
+}  // namespace exchange

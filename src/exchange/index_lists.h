@@ -1,0 +1,41 @@
+#pragma once
+// Lists of indices, one list for each owner (the families of each individual, the children of
+// each family), kept in one block: a file of a hundred thousand individuals then needs a few
+// allocations instead of a few hundred thousand.
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace exchange {
+
+class IndexLists {
+  public:
+    using Pair = std::pair<std::size_t, std::size_t>;  // owner, item
+
+    IndexLists() = default;
+
+    // The lists of `owners` owners from (owner, item) pairs, each list in the order of its
+    // pairs; an item that one owner names twice is kept once. Items are below `items`.
+    static IndexLists fromPairs(std::size_t owners, std::size_t items,
+                                const std::vector<Pair>& pairs);
+
+    std::size_t owners() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::span<const std::size_t> operator[](std::size_t owner) const {
+        return {items_.data() + starts_[owner], items_.data() + starts_[owner + 1]};
+    }
+
+    // The same links from the other end: for each of the `items` items, the owners that list
+    // it, in the owners' order.
+    IndexLists transposed(std::size_t items) const;
+
+    // Each owner's list, then the items that `more` lists for that owner and it lacks, in the
+    // order of `more`. Pre: both have the same owners; items are below `items`.
+    IndexLists mergedWith(const IndexLists& more, std::size_t items) const;
+
+  private:
+    std::vector<std::size_t> starts_;  // owners + 1 offsets into items_
+    std::vector<std::size_t> items_;
+};
+
+}  // namespace exchange
