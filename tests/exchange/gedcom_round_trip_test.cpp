@@ -88,7 +88,18 @@ TEST(GedcomRoundTrip, ExportedTreeImportsAsTheSameTreeFile) {
     ASSERT_FALSE(imported.persons.empty());
     EXPECT_EQ(tree::testing::shapeOf(&imported.persons.front()),
               tree::testing::shapeOf(sample.root));
-    EXPECT_EQ(nodeRecordsOf(imported.persons.front()), nodeRecordsOf(*sample.root));
+    const std::vector<std::uint8_t> original = nodeRecordsOf(*sample.root);
+    EXPECT_EQ(nodeRecordsOf(imported.persons.front()), original);
+    // The import writes the file as it makes each person, with the same bytes.
+    auto file = readGedcomRecords(exported.text);
+    ASSERT_TRUE(file);
+    tree::testing::TemporaryDirectory directory;
+    const auto path = directory / "IMPORTED.SMP";
+    EXPECT_TRUE(writeDescendants(*file, 0, platform::HostPath{path.string()}).saved);
+    auto written = tree::testing::readFileBytes(path);
+    ASSERT_GT(written.size(), 2 * tree::personRecordSize);
+    written.erase(written.begin(), written.begin() + 2 * tree::personRecordSize);
+    EXPECT_EQ(written, original);
     EXPECT_EQ(imported.counts.personsWritten, 7u);
     // ANNA AHO, VIKTOR LIND, EEVA and LIISA KOIVU.
     EXPECT_EQ(imported.counts.outsideBranch, 4u);
