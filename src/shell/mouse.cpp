@@ -104,6 +104,11 @@ bool mouseLeftDown() {
     return driver().status().buttons & 1;
 }
 
+bool mouseRightDown() {
+    platform::machine().poll(platform::PollKind::pointer);
+    return driver().status().buttons & 2;
+}
+
 void mouseXRange(int minimum, int maximum) {
     if (present()) driver().setHorizontalRange(minimum, maximum);
 }

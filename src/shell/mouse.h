@@ -21,6 +21,8 @@ void mouseTextPointer();
 int mouseX();
 int mouseY();
 bool mouseLeftDown();
+// True when the right button is held at this moment (bit 1 of function 3's button state).
+bool mouseRightDown();
 void mouseXRange(int minimum, int maximum);
 void mouseYRange(int minimum, int maximum);
 // Shape 0 is the pointing hand the programs install; 1 to 3 are a block, an arrow and an

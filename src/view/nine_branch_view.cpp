@@ -37,8 +37,9 @@ class NineBranchSession {
     void readWaitingKey();
     Next openFormAtPointer();
     Next showNodeAtPointer();
+    void onPress(int x, int y);
     void soundOfPress(int hit);
-    Next onClick();
+    Next onClick(int x, int y);
     Next onButton(int area);
     // Runs a text-mode screen and comes back to the view with the node shown current again.
     template <typename Screen>
@@ -108,20 +109,20 @@ Next NineBranchSession<Node>::waitForChoice() {
             if (showNodeAtPointer() == Next::leave) return Next::leave;
             continue;
         }
-        if (shell::leftPressed()) {
-            // Where the press was made, as the mouse module recorded it: a query of the
-            // pointer would take the time in which a quick release comes.
-            const core::MouseState& mouse = shell::mouseState();
-            const int hit = screen_.hitTest(mouse.mouseLastX, mouse.mouseLastY);
-            soundOfPress(hit);
-            editor_.press(hit, mouse.mouseLastX, mouse.mouseLastY);
-        }
+        // Presses and releases are hit-tested where the mouse module recorded them: a query of
+        // the pointer would take the time in which a quick release, or the next click, comes.
+        const core::MouseState& mouse = shell::mouseState();
+        if (shell::leftPressed()) onPress(mouse.mouseLastX, mouse.mouseLastY);
         editor_.followPointer();
         readWaitingKey();
         if (key_ == platform::keys::escape) return Next::leave;
         machine().pauseMs(idlePauseMs);
         if (!shell::leftReleased()) continue;
-        Next next = onClick();
+        const int x = mouse.mouseLastX, y = mouse.mouseLastY;
+        // A click pressed and let go since the press was tested: its press comes first, or
+        // it would be read after the redraw, on whatever box then lies under the pointer.
+        if (!(mouse.mouseLastButtons & 1) && shell::leftPressed()) onPress(x, y);
+        Next next = onClick(x, y);
         if (next != Next::wait) return next;
     }
 }
@@ -188,17 +189,26 @@ Next NineBranchSession<Node>::showNodeAtPointer() {
 }
 
 template <typename Node>
+void NineBranchSession<Node>::onPress(int x, int y) {
+    const int hit = screen_.hitTest(x, y);
+    soundOfPress(hit);
+    editor_.press(hit, x, y);
+}
+
+// kantelvo: a low tone on the parent's box, a high one on an empty node area or on no area.
+template <typename Node>
 void NineBranchSession<Node>::soundOfPress(int hit) {
     if (!core::isKantelvo()) return;
+    const bool nodeArea = hit < nineArea::help && hit != nineArea::exit;
     if (hit == nineArea::parent)
         shell::beep(100, 20);
-    else if (hit == nineArea::none || (hit < nineArea::help && !screen_.nodeAt(hit)))
+    else if (hit == nineArea::none || (nodeArea && !screen_.nodeAt(hit)))
         shell::beep(1200, 10);
 }
 
 template <typename Node>
-Next NineBranchSession<Node>::onClick() {
-    const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
+Next NineBranchSession<Node>::onClick(int x, int y) {
+    const int hit = screen_.hitTest(x, y);
     shell::mouseHide();
     // A drag that ends on a node that can take the dragged branch offers the move; any other
     // release is a click.

@@ -34,8 +34,15 @@ std::uint8_t readViewKey() {
 }
 
 void waitForRightRelease(bool keyEnds) {
-    while (!shell::rightReleased())
+    while (!shell::rightReleased()) {
+        if (!shell::mouseRightDown()) {
+            // Let go as the button was asked: the release is taken up, or the next screen
+            // would find it.
+            shell::rightReleased();
+            return;
+        }
         if (keyEnds && machine().keyPressed()) return;
+    }
 }
 
 }  // namespace view

@@ -17,12 +17,14 @@ void toTextMode();
 bool toGraphicsMode();
 
 // Runs a screen of the text console from a view: text mode before it, the view's graphics
-// mode after it.
+// mode after it. The clicks made on the text screen are no clicks in the view: a press left
+// over from a form would start a drag of whatever box lies where it was made.
 template <typename Screen>
 void runInTextMode(Screen screen) {
     toTextMode();
     screen();
     toGraphicsMode();
+    shell::clearMouseEvents();
 }
 
 // The help viewer, when the help file was read.
@@ -36,7 +38,8 @@ std::string childListHeading(bool fiveBranchView);
 std::uint8_t readViewKey();
 
 // Waits until the right button is let go (or, with `keyEnds`, a key is waiting; the key is
-// left for the view to read).
+// left for the view to read). A button already up is let go, even when its release was
+// dropped with the events before the wait.
 void waitForRightRelease(bool keyEnds);
 
 // Where a view opens without a node of its own: the root's first grandchild, else its first
