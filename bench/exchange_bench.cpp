@@ -3,7 +3,6 @@
 // 100,000 persons exported as GEDCOM. Each should take at most twice the plain transfer.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "bench_trees.h"
 #include "exchange/gedcom_files.h"
+#include "platform/dos_files.h"
 #include "tree/tree_file.h"
 
 namespace {
@@ -126,20 +126,18 @@ std::vector<char> readAll(const std::filesystem::path& path) {
 }
 
 // The same bytes read and written plainly: the input into one buffer, the output from one,
-// flushed to the disk as the conversions flush theirs.
+// through the temporary file, fsync and rename that the conversions write theirs with.
 void plainTransfer(benchmark::State& state, const std::filesystem::path& input,
                    const std::filesystem::path& output) {
     const std::vector<char> written = readAll(output);
     std::vector<char> buffer(std::filesystem::file_size(input));
-    const auto target = files().directory / "plain";
+    const platform::HostPath target{(files().directory / "plain").string()};
     for (auto _ : state) {
         std::FILE* in = std::fopen(input.c_str(), "rb");
         if (std::fread(buffer.data(), 1, buffer.size(), in) != buffer.size()) std::abort();
         std::fclose(in);
-        std::FILE* out = std::fopen(target.c_str(), "wb");
-        if (std::fwrite(written.data(), 1, written.size(), out) != written.size()) std::abort();
-        if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0) std::abort();
-        std::fclose(out);
+        platform::AtomicFileWriter out(target);
+        if (!out.write(written.data(), written.size()) || !out.commit()) std::abort();
         benchmark::DoNotOptimize(buffer.data());
     }
 }
