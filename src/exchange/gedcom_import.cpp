@@ -72,12 +72,13 @@ class UniqueNames {
   public:
     explicit UniqueNames(std::size_t count) : taken_(count) {}
 
-    // The name as it is when it is new, else with the year or a number after it.
-    core::NameField unique(const core::NameField& name, const std::optional<std::string>& year,
+    // The name as it is when it is new, else with the year of the birth date or a number after
+    // it.
+    core::NameField unique(const core::NameField& name, std::string_view birthDate,
                            bool& changed) {
         changed = !take(name);
         if (!changed) return name;
-        if (year) {
+        if (const std::optional<std::string> year = yearOfDate(birthDate)) {
             const core::NameField withYear = withSuffix(name, " " + *year);
             if (take(withYear)) return withYear;
         }
@@ -146,8 +147,8 @@ class TreeBuilder {
         for (std::size_t at = 0; at < count; ++at) {
             const GedcomIndividual& individual = file_.individuals[placement_.individuals[at]];
             bool changed = false;
-            names_[at] = unique.unique(nameFromGedcom(individual.name),
-                                       yearOfDate(individual.birthDate), changed);
+            names_[at] = unique.unique(nameFromGedcom(individual.name), individual.birthDate,
+                                       changed);
             if (changed) ++counts.namesMadeUnique;
         }
         // The first and the last child of each place.

@@ -47,12 +47,21 @@ bool readLine(std::string_view text, GedcomLine& line) {
 
 }  // namespace
 
-GedcomLineReader::GedcomLineReader(std::string_view text) : text_(text) {}
+GedcomLineReader::GedcomLineReader(std::string_view text)
+    : text_(text), lineFeed_(std::min(text.find('\n'), text.size())) {}
+
+// The first CR or LF from the position on, or the end of the text. The next LF is searched for
+// only once the position has passed it, so a text whose lines end in CR alone is not searched
+// to its end for every line.
+std::size_t GedcomLineReader::lineEnd() {
+    if (lineFeed_ < position_) lineFeed_ = std::min(text_.find('\n', position_), text_.size());
+    const std::string_view rest = text_.substr(position_, lineFeed_ - position_);
+    return std::min(rest.find('\r'), rest.size()) + position_;
+}
 
 bool GedcomLineReader::next(GedcomLine& line) {
     while (position_ < text_.size()) {
-        std::size_t end = position_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        const std::size_t end = lineEnd();
         const std::string_view raw = text_.substr(position_, end - position_);
         position_ = end;
         // One line end: CR, LF, CR LF or LF CR.

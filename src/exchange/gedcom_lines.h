@@ -25,8 +25,11 @@ class GedcomLineReader {
     std::size_t unreadableLines() const { return unreadableLines_; }
 
   private:
+    std::size_t lineEnd();
+
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t lineFeed_;  // the first LF from the position on, or the end of the text
     std::size_t unreadableLines_ = 0;
 };
 
