@@ -317,12 +317,12 @@ class GedcomWriter {
     }
 
     const PersonWalk& persons_;
-    std::vector<std::size_t> childOf_;       // for each person in preorder, its parents' family
-    std::vector<std::size_t> spouseFamily_;         // for each person, its SPOUSE's family
-    std::vector<Level> levels_;                     // the path of the walk...
-    std::size_t depth_ = 0;                         // ...as deep as this
-    std::vector<core::NameField> partnerNames_;     // the partners, in the order they were met
-    std::vector<std::size_t> familyOfPartner_;      // the family each of them was made for
+    std::vector<std::size_t> childOf_;           // for each person in preorder, its parents' family
+    std::vector<std::size_t> spouseFamily_;      // for each person, its SPOUSE's family
+    std::vector<Level> levels_;                  // the path of the walk...
+    std::size_t depth_ = 0;                      // ...as deep as this
+    std::vector<core::NameField> partnerNames_;  // the partners, in the order they were met
+    std::vector<std::size_t> familyOfPartner_;   // the family each of them was made for
     std::vector<Family> families_;
     std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made
     std::vector<IndexLists::Pair> familyChildren_;  // (family, child) in preorder

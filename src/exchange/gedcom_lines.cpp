@@ -47,16 +47,18 @@ bool readLine(std::string_view text, GedcomLine& line) {
 
 }  // namespace
 
-GedcomLineReader::GedcomLineReader(std::string_view text)
-    : text_(text), lineFeed_(std::min(text.find('\n'), text.size())) {}
+GedcomLineReader::GedcomLineReader(std::string_view text) : text_(text) {}
 
-// The first CR or LF from the position on, or the end of the text. The next LF is searched for
-// only once the position has passed it, so a text whose lines end in CR alone is not searched
-// to its end for every line.
+// The first CR or LF from the position on, or the end of the text. Each of the two is searched
+// for again only once the position has passed the one found before, so a text whose lines end
+// in LF alone is searched for CR once, and one whose lines end in CR once for LF.
 std::size_t GedcomLineReader::lineEnd() {
-    if (lineFeed_ < position_) lineFeed_ = std::min(text_.find('\n', position_), text_.size());
-    const std::string_view rest = text_.substr(position_, lineFeed_ - position_);
-    return std::min(rest.find('\r'), rest.size()) + position_;
+    auto nextFrom = [this](std::size_t& found, char wanted) {
+        if (found < position_ || found == unsearched)
+            found = std::min(text_.find(wanted, position_), text_.size());
+        return found;
+    };
+    return std::min(nextFrom(carriageReturn_, '\r'), nextFrom(lineFeed_, '\n'));
 }
 
 bool GedcomLineReader::next(GedcomLine& line) {

@@ -29,7 +29,10 @@ class GedcomLineReader {
 
     std::string_view text_;
     std::size_t position_ = 0;
-    std::size_t lineFeed_;  // the first LF from the position on, or the end of the text
+    // The first CR and the first LF found at the position or after it, or the end of the text.
+    static constexpr std::size_t unsearched = static_cast<std::size_t>(-1);
+    std::size_t carriageReturn_ = unsearched;
+    std::size_t lineFeed_ = unsearched;
     std::size_t unreadableLines_ = 0;
 };
 
