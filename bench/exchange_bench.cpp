@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "bench_trees.h"
 #include "exchange/gedcom_files.h"
+#include "platform/dos_files.h"
 #include "tree/tree_file.h"
 
 namespace {
@@ -126,44 +128,80 @@ std::vector<char> readAll(const std::filesystem::path& path) {
 }
 
 // The same bytes read and written plainly: the input into one buffer, the output from one,
-// flushed to the disk as the conversions flush theirs.
-void plainTransfer(benchmark::State& state, const std::filesystem::path& input,
-                   const std::filesystem::path& output) {
-    const std::vector<char> written = readAll(output);
-    std::vector<char> buffer(std::filesystem::file_size(input));
-    const auto target = files().directory / "plain";
-    for (auto _ : state) {
-        std::FILE* in = std::fopen(input.c_str(), "rb");
-        if (std::fread(buffer.data(), 1, buffer.size(), in) != buffer.size()) std::abort();
+// through the temporary file, fsync and rename that the conversions write theirs with.
+class PlainTransfer {
+  public:
+    PlainTransfer(const std::filesystem::path& input, const std::filesystem::path& output)
+        : input_(input),
+          written_(readAll(output)),
+          buffer_(std::filesystem::file_size(input)),
+          target_{(files().directory / "plain").string()} {}
+
+    void run() {
+        std::FILE* in = std::fopen(input_.c_str(), "rb");
+        if (!in || std::fread(buffer_.data(), 1, buffer_.size(), in) != buffer_.size())
+            std::abort();
         std::fclose(in);
-        std::FILE* out = std::fopen(target.c_str(), "wb");
-        if (std::fwrite(written.data(), 1, written.size(), out) != written.size()) std::abort();
-        if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0) std::abort();
-        std::fclose(out);
-        benchmark::DoNotOptimize(buffer.data());
+        platform::AtomicFileWriter out(target_);
+        if (!out.write(written_.data(), written_.size()) || !out.commit()) std::abort();
+        benchmark::DoNotOptimize(buffer_.data());
     }
+
+  private:
+    std::filesystem::path input_;
+    std::vector<char> written_;
+    std::vector<char> buffer_;
+    platform::HostPath target_;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each conversion is followed by a plain transfer of its bytes, untimed, for the counter
+// per_plain_transfer: side by side the two meet the same conditions of a machine shared with
+// other work, so their ratio holds steadier than that of two benchmarks run one after the other.
+void convert(benchmark::State& state, void (*conversion)(), const std::filesystem::path& input,
+             const std::filesystem::path& output) {
+    conversion();
+    PlainTransfer plain(input, output);
+    double conversionSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto conversionStart = std::chrono::steady_clock::now();
+        conversion();
+        conversionSeconds += secondsSince(conversionStart);
+        state.PauseTiming();
+        const auto plainStart = std::chrono::steady_clock::now();
+        plain.run();
+        plainSeconds += secondsSince(plainStart);
+        state.ResumeTiming();
+    }
+    state.counters["per_plain_transfer"] = conversionSeconds / plainSeconds;
+    state.counters["input_mb"] = std::filesystem::file_size(input) / 1e6;
+    state.counters["output_mb"] = std::filesystem::file_size(output) / 1e6;
+}
+
+void plainOnly(benchmark::State& state, void (*conversion)(), const std::filesystem::path& input,
+               const std::filesystem::path& output) {
+    conversion();
+    PlainTransfer plain(input, output);
+    for (auto _ : state) plain.run();
 }
 
 void import(benchmark::State& state) {
-    for (auto _ : state) importGedcom();
-    state.counters["input_mb"] = std::filesystem::file_size(files().gedcom) / 1e6;
-    state.counters["output_mb"] = std::filesystem::file_size(files().imported) / 1e6;
+    convert(state, importGedcom, files().gedcom, files().imported);
 }
 
 void importPlain(benchmark::State& state) {
-    importGedcom();
-    plainTransfer(state, files().gedcom, files().imported);
+    plainOnly(state, importGedcom, files().gedcom, files().imported);
 }
 
 void exportTree(benchmark::State& state) {
-    for (auto _ : state) exportGedcom();
-    state.counters["input_mb"] = std::filesystem::file_size(files().persons) / 1e6;
-    state.counters["output_mb"] = std::filesystem::file_size(files().exported) / 1e6;
+    convert(state, exportGedcom, files().persons, files().exported);
 }
 
 void exportPlain(benchmark::State& state) {
-    exportGedcom();
-    plainTransfer(state, files().persons, files().exported);
+    plainOnly(state, exportGedcom, files().persons, files().exported);
 }
 
 void registerAll() {

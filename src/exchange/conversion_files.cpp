@@ -15,12 +15,14 @@
 namespace exchange {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File openForReading(const std::string& path, FileError& error) {
-    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+OpenFile openForReading(const std::string& path, FileError& error) {
+    OpenFile file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) error.message = "cannot read " + path + ": " + std::strerror(errno);
     return file;
+}
+
+std::string holdsNoTree(const std::string& path) {
+    return path + " holds no tree: it has fewer than three records";
 }
 
 bool equalIgnoringCase(std::string_view first, std::string_view second) {
@@ -59,7 +61,7 @@ std::optional<std::filesystem::path> notesPathOf(const std::string& treePath) {
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path, FileError& error) {
-    File file = openForReading(path, error);
+    OpenFile file = openForReading(path, error);
     if (!file) return std::nullopt;
     std::string bytes;
     std::error_code sizeError;
@@ -100,28 +102,41 @@ bool sameFile(const std::string& first, const std::string& second) {
 
 template <typename Node>
 bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& error) {
-    File file = openForReading(path, error);
+    OpenFile file = openForReading(path, error);
     if (!file) return false;
     // The loader sets every field of a node it makes.
     tree::NodeMaker<Node> makeNode = [&tree] {
         return tree.heap.template makeForOverwrite<Node>(tree::RecordKind<Node>::size);
     };
     tree.root = tree::readTreeFile<Node>(file.get(), makeNode, {}).root;
-    if (!tree.root) error.message = path + " holds no tree: it has fewer than three records";
+    if (!tree.root) error.message = holdsNoTree(path);
     return tree.root != nullptr;
+}
+
+template <typename Node>
+OpenFile openTreeFile(const std::string& path, FileError& error) {
+    OpenFile file = openForReading(path, error);
+    if (!file) return file;
+    // The first records tell whether there is a root.
+    if (tree::walkTreeFile<Node>(file.get(), [](const Node&, int) { return true; }) == 0) {
+        error.message = holdsNoTree(path);
+        file.reset();
+    }
+    return file;
 }
 
 template bool loadTreeFile<tree::PersonNode>(const std::string&, LoadedTree<tree::PersonNode>&,
                                              FileError&);
 template bool loadTreeFile<tree::AccountNode>(const std::string&, LoadedTree<tree::AccountNode>&,
                                               FileError&);
+template OpenFile openTreeFile<tree::PersonNode>(const std::string&, FileError&);
 
 std::vector<std::string> notesBeside(const std::string& treePath) {
     auto path = notesPathOf(treePath);
     if (!path) return {};
     std::error_code error;
     const auto size = std::filesystem::file_size(*path, error);
-    File file(std::fopen(path->c_str(), "rb"), &std::fclose);
+    OpenFile file(std::fopen(path->c_str(), "rb"), &std::fclose);
     if (error || !file) return {};
     // No editor writes more than a few hundred lines; a file of more is cut at a million.
     constexpr std::uintmax_t mostLines = 1'000'000;

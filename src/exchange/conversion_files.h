@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,14 @@ struct LoadedTree {
 // file cannot be read or holds no root.
 template <typename Node>
 bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& error);
+
+using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The tree file open for reading, for walking its records from the start as often as needed
+// (tree::walkTreeFile) instead of loading it; null, with the reason, when the file cannot be
+// read or holds no root.
+template <typename Node>
+OpenFile openTreeFile(const std::string& path, FileError& error);
 
 // The lines of the notes file beside a tree file (its name with ".doc" for the extension, in
 // any letter case), blanks at the ends of lines and empty lines at the end dropped; none when

@@ -63,16 +63,18 @@ class PartnerFamilies {
     std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> table_;
 };
 
+// The tree is walked twice: once for its families, once to write its persons, so no more of it
+// needs to be at hand than one person at a time.
 class GedcomWriter {
   public:
-    explicit GedcomWriter(const tree::PersonNode& root) {
-        tree::walkPreorderWithDepthUntil(&root, [this](const tree::PersonNode& person, int depth) {
+    explicit GedcomWriter(const PersonWalk& persons) : persons_(persons) {
+        persons_([this](const tree::PersonNode& person, int depth) {
             visit(person, static_cast<std::size_t>(depth));
             return false;
         });
         finishLevelsFrom(0);
-        familiesOf_ = IndexLists::fromPairs(persons_.size(), families_.size(), personFamilies_);
-        children_ = IndexLists::fromPairs(families_.size(), persons_.size(), familyChildren_);
+        familiesOf_ = IndexLists::fromPairs(personCount(), families_.size(), personFamilies_);
+        children_ = IndexLists::fromPairs(families_.size(), personCount(), familyChildren_);
         numberFamilies();
     }
 
@@ -86,10 +88,17 @@ class GedcomWriter {
             out_.clear();
         };
         writeHeader();
-        for (std::size_t index = 0; index < persons_.size() && written; ++index) {
-            writePerson(index, index == 0 ? &notes : nullptr);
+        std::size_t index = 0;
+        // The walk ends early when a write fails, or when the tree has more persons than before.
+        persons_([&](const tree::PersonNode& person, int) {
+            if (index == personCount()) return true;
+            writePerson(index, person, index == 0 ? &notes : nullptr);
+            ++index;
             recordDone();
-        }
+            return !written;
+        });
+        // The tree changed between the walks: its families are not those written.
+        written = written && index == personCount();
         for (std::size_t index = 0; index < partnerNames_.size() && written; ++index) {
             writePartner(index);
             recordDone();
@@ -100,7 +109,7 @@ class GedcomWriter {
         }
         out_ += "0 TRLR\n";
         written = written && pieces(out_);
-        return {persons_.size(), partnerNames_.size(), families_.size(), written};
+        return {personCount(), partnerNames_.size(), families_.size(), written};
     }
 
   private:
@@ -109,13 +118,15 @@ class GedcomWriter {
     // A person on the path of the walk, with the families of its children so far.
     struct Level {
         std::size_t person = 0;
+        core::NameField spouse;
         PartnerFamilies families;
     };
 
+    std::size_t personCount() const { return childOf_.size(); }
+
     void visit(const tree::PersonNode& person, std::size_t depth) {
         finishLevelsFrom(depth);
-        const std::size_t index = persons_.size();
-        persons_.push_back(&person);
+        const std::size_t index = personCount();
         childOf_.push_back(none);
         spouseFamily_.push_back(none);
         if (depth > 0) {
@@ -125,6 +136,7 @@ class GedcomWriter {
         }
         if (levels_.size() == depth) levels_.emplace_back();
         levels_[depth].person = index;
+        levels_[depth].spouse = person.spouseName;
         levels_[depth].families.clear();
         depth_ = depth + 1;
     }
@@ -145,7 +157,7 @@ class GedcomWriter {
     void finishLevelsFrom(std::size_t depth) {
         for (; depth_ > depth; --depth_) {
             Level& level = levels_[depth_ - 1];
-            const core::NameField& spouse = persons_[level.person]->spouseName;
+            const core::NameField& spouse = level.spouse;
             if (core::isBlankName(spouse)) continue;
             std::size_t family = level.families.find(spouse);
             if (family == none) family = newFamily(level.person, newPartner(spouse));
@@ -159,7 +171,7 @@ class GedcomWriter {
     }
 
     // Individuals are numbered from 1: the persons, then the partners.
-    std::size_t partnerNumber(std::size_t partner) const { return persons_.size() + partner + 1; }
+    std::size_t partnerNumber(std::size_t partner) const { return personCount() + partner + 1; }
 
     std::size_t newFamily(std::size_t person, std::size_t partner) {
         families_.push_back({person, partner});
@@ -176,7 +188,7 @@ class GedcomWriter {
             numberOf_[family] = familyOrder_.size() + 1;
             familyOrder_.push_back(family);
         };
-        for (std::size_t person = 0; person < persons_.size(); ++person) {
+        for (std::size_t person = 0; person < personCount(); ++person) {
             if (spouseFamily_[person] != none) number(spouseFamily_[person]);
             for (std::size_t family : familiesOf_[person])
                 if (family != spouseFamily_[person]) number(family);
@@ -275,8 +287,8 @@ class GedcomWriter {
         out_ += '\n';
     }
 
-    void writePerson(std::size_t index, const std::vector<std::string>* notes) {
-        const tree::PersonNode& person = *persons_[index];
+    void writePerson(std::size_t index, const tree::PersonNode& person,
+                     const std::vector<std::string>* notes) {
         recordLine('I', index + 1, "INDI");
         writeName(person.name);
         writeEvent("BIRT", person.dateOfBirth);
@@ -304,13 +316,13 @@ class GedcomWriter {
         for (std::size_t child : children_[index]) pointerLine("CHIL", 'I', child + 1);
     }
 
-    std::vector<const tree::PersonNode*> persons_;  // in preorder
-    std::vector<std::size_t> childOf_;              // for each person, its parents' family
-    std::vector<std::size_t> spouseFamily_;         // for each person, its SPOUSE's family
-    std::vector<Level> levels_;                     // the path of the walk...
-    std::size_t depth_ = 0;                         // ...as deep as this
-    std::vector<core::NameField> partnerNames_;     // the partners, in the order they were met
-    std::vector<std::size_t> familyOfPartner_;      // the family each of them was made for
+    const PersonWalk& persons_;
+    std::vector<std::size_t> childOf_;           // for each person in preorder, its parents' family
+    std::vector<std::size_t> spouseFamily_;      // for each person, its SPOUSE's family
+    std::vector<Level> levels_;                  // the path of the walk...
+    std::size_t depth_ = 0;                      // ...as deep as this
+    std::vector<core::NameField> partnerNames_;  // the partners, in the order they were met
+    std::vector<std::size_t> familyOfPartner_;   // the family each of them was made for
     std::vector<Family> families_;
     std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made
     std::vector<IndexLists::Pair> familyChildren_;  // (family, child) in preorder
@@ -324,14 +336,22 @@ class GedcomWriter {
 
 }  // namespace
 
-GedcomCounts writeGedcom(const tree::PersonNode& root, const std::vector<std::string>& notes,
+GedcomCounts writeGedcom(const PersonWalk& persons, const std::vector<std::string>& notes,
                          const GedcomPieces& write) {
-    return GedcomWriter(root).write(notes, write);
+    return GedcomWriter(persons).write(notes, write);
 }
 
 GedcomExport gedcomOfTree(const tree::PersonNode& root, const std::vector<std::string>& notes) {
+    const PersonWalk persons = [&root](const tree::NodeVisit<tree::PersonNode>& visit) {
+        std::uint64_t visited = 0;
+        tree::walkPreorderWithDepthUntil(&root, [&](const tree::PersonNode& person, int depth) {
+            ++visited;
+            return visit(person, depth);
+        });
+        return visited;
+    };
     GedcomExport exported;
-    exported.counts = writeGedcom(root, notes, [&exported](std::string_view piece) {
+    exported.counts = writeGedcom(persons, notes, [&exported](std::string_view piece) {
         exported.text += piece;
         return true;
     });

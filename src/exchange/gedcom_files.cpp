@@ -15,16 +15,21 @@ GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string
         exported.error = gedcomPath + " would replace the tree file";
         return exported;
     }
-    LoadedTree<tree::PersonNode> loaded;
     FileError error;
-    if (!loadTreeFile(treePath, loaded, error)) {
+    const OpenFile tree = openTreeFile<tree::PersonNode>(treePath, error);
+    if (!tree) {
         exported.error = error.message;
         return exported;
     }
     const std::vector<std::string> notes = notesBeside(treePath);
     exported.notes = !notes.empty();
+    // The persons straight from the file, each walk from its start.
+    const PersonWalk persons = [&tree](const tree::NodeVisit<tree::PersonNode>& visit) {
+        std::rewind(tree.get());
+        return tree::walkTreeFile(tree.get(), visit);
+    };
     auto writeText = [&](const GedcomPieces& write) {
-        exported.counts = writeGedcom(*loaded.root, notes, write);
+        exported.counts = writeGedcom(persons, notes, write);
         return exported.counts.written;
     };
     if (!writeFileInPieces(gedcomPath, writeText, error)) exported.error = error.message;

@@ -72,19 +72,19 @@ class UniqueNames {
   public:
     explicit UniqueNames(std::size_t count) : taken_(count) {}
 
-    // The name as it is when it is new, else with the year or a number after it.
-    core::NameField unique(const core::NameField& name, const std::optional<std::string>& year,
-                           bool& changed) {
+    // The name as it is when it is new, else with the year of the birth date or a number after
+    // it.
+    core::NameField unique(const core::NameField& name, std::string_view birthDate, bool& changed) {
         changed = !take(name);
         if (!changed) return name;
-        if (year) {
-            const core::NameField withYear = withSuffix(name, " " + *year);
+        if (const std::optional<std::string> year = yearOfDate(birthDate)) {
+            const core::NameField withYear = withSuffix(name, *year);
             if (take(withYear)) return withYear;
         }
         const std::size_t base = numberFor_.insert(kept(name), nextNumber_.size());
         if (base == nextNumber_.size()) nextNumber_.push_back(2);
         for (int& number = nextNumber_[base];; ++number) {
-            const core::NameField numbered = withSuffix(name, " " + std::to_string(number));
+            const core::NameField numbered = withSuffix(name, std::to_string(number));
             if (take(numbered)) return numbered;
         }
     }
@@ -103,11 +103,13 @@ class UniqueNames {
         return false;
     }
 
-    // The suffix after the name, the name cut as far as the suffix needs room.
-    static core::NameField withSuffix(const core::NameField& name, const std::string& suffix) {
+    // A blank and the suffix after the name, the name cut as far as they need room.
+    static core::NameField withSuffix(const core::NameField& name, std::string_view suffix) {
         std::string text(withoutTrailingBlanks(
-            core::nameFieldView(name).substr(0, core::nameFieldLength - suffix.size())));
-        return core::toNameField(text + suffix);
+            core::nameFieldView(name).substr(0, core::nameFieldLength - suffix.size() - 1)));
+        text += ' ';
+        text += suffix;
+        return core::toNameField(text);
     }
 
     std::deque<core::NameField> names_;
@@ -146,8 +148,8 @@ class TreeBuilder {
         for (std::size_t at = 0; at < count; ++at) {
             const GedcomIndividual& individual = file_.individuals[placement_.individuals[at]];
             bool changed = false;
-            names_[at] = unique.unique(nameFromGedcom(individual.name),
-                                       yearOfDate(individual.birthDate), changed);
+            names_[at] =
+                unique.unique(nameFromGedcom(individual.name), individual.birthDate, changed);
             if (changed) ++counts.namesMadeUnique;
         }
         // The first and the last child of each place.

@@ -49,10 +49,21 @@ bool readLine(std::string_view text, GedcomLine& line) {
 
 GedcomLineReader::GedcomLineReader(std::string_view text) : text_(text) {}
 
+// The first CR or LF from the position on, or the end of the text. Each of the two is searched
+// for again only once the position has passed the one found before, so a text whose lines end
+// in LF alone is searched for CR once, and one whose lines end in CR once for LF.
+std::size_t GedcomLineReader::lineEnd() {
+    auto nextFrom = [this](std::size_t& found, char wanted) {
+        if (found < position_ || found == unsearched)
+            found = std::min(text_.find(wanted, position_), text_.size());
+        return found;
+    };
+    return std::min(nextFrom(carriageReturn_, '\r'), nextFrom(lineFeed_, '\n'));
+}
+
 bool GedcomLineReader::next(GedcomLine& line) {
     while (position_ < text_.size()) {
-        std::size_t end = position_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        const std::size_t end = lineEnd();
         const std::string_view raw = text_.substr(position_, end - position_);
         position_ = end;
         // One line end: CR, LF, CR LF or LF CR.

@@ -25,8 +25,14 @@ class GedcomLineReader {
     std::size_t unreadableLines() const { return unreadableLines_; }
 
   private:
+    std::size_t lineEnd();
+
     std::string_view text_;
     std::size_t position_ = 0;
+    // The first CR and the first LF found at the position or after it, or the end of the text.
+    static constexpr std::size_t unsearched = static_cast<std::size_t>(-1);
+    std::size_t carriageReturn_ = unsearched;
+    std::size_t lineFeed_ = unsearched;
     std::size_t unreadableLines_ = 0;
 };
 

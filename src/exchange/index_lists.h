@@ -1,8 +1,10 @@
 #pragma once
 // Lists of indices, one list for each owner (the families of each individual, the children of
 // each family), kept in one block: a file of a hundred thousand individuals then needs a few
-// allocations instead of a few hundred thousand.
+// allocations instead of a few hundred thousand. Indices are 32 bits, as in TextIndex: the
+// lists of a large file are half the memory to fill.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,7 +13,8 @@ namespace exchange {
 
 class IndexLists {
   public:
-    using Pair = std::pair<std::size_t, std::size_t>;  // owner, item
+    using Index = std::uint32_t;
+    using Pair = std::pair<Index, Index>;  // owner, item
 
     IndexLists() = default;
 
@@ -21,7 +24,7 @@ class IndexLists {
                                 const std::vector<Pair>& pairs);
 
     std::size_t owners() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-    std::span<const std::size_t> operator[](std::size_t owner) const {
+    std::span<const Index> operator[](std::size_t owner) const {
         return {items_.data() + starts_[owner], items_.data() + starts_[owner + 1]};
     }
 
@@ -34,8 +37,8 @@ class IndexLists {
     IndexLists mergedWith(const IndexLists& more, std::size_t items) const;
 
   private:
-    std::vector<std::size_t> starts_;  // owners + 1 offsets into items_
-    std::vector<std::size_t> items_;
+    std::vector<Index> starts_;  // owners + 1 offsets into items_
+    std::vector<Index> items_;
 };
 
 }  // namespace exchange

@@ -164,7 +164,23 @@ AtomicFileWriter::~AtomicFileWriter() {
 bool AtomicFileWriter::write(const void* data, std::size_t bytes) {
     if (!ok_) return false;
     if (std::fwrite(data, 1, bytes, file_) != bytes) ok_ = false;
+    written_ += bytes;
+    if (ok_ && written_ - writebackStarted_ >= writebackStep) startWriteback();
     return ok_;
+}
+
+// Hands the bytes written since the last call to the disk without waiting for them, so a large
+// file is mostly on the disk by the time commit() waits for it. Whether the disk has them is
+// still decided by the fsync of commit(), so a file system that cannot start writeback early
+// only loses the head start.
+void AtomicFileWriter::startWriteback() {
+    if (std::fflush(file_) != 0) {
+        ok_ = false;
+        return;
+    }
+    ::sync_file_range(::fileno(file_), static_cast<off_t>(writebackStarted_),
+                      static_cast<off_t>(written_ - writebackStarted_), SYNC_FILE_RANGE_WRITE);
+    writebackStarted_ = written_;
 }
 
 bool AtomicFileWriter::commit() {

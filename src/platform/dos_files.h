@@ -61,12 +61,17 @@ class AtomicFileWriter {
     bool commit();
 
   private:
+    static constexpr std::uint64_t writebackStep = 4 << 20;
+
     void open();
+    void startWriteback();
 
     std::string target_;
     std::string temporary_;
     std::FILE* file_ = nullptr;
     bool ok_ = false;
+    std::uint64_t written_ = 0;
+    std::uint64_t writebackStarted_ = 0;  // the bytes before it are handed to the disk
 };
 
 }  // namespace platform

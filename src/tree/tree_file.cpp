@@ -1,5 +1,6 @@
 #include "tree/tree_file.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,17 +17,43 @@ using RecordImage = std::span<std::uint8_t, RecordKind<Node>::size>;
 template <typename Node>
 using StoredRecord = std::span<const std::uint8_t, RecordKind<Node>::size>;
 
+// Where each record after the root goes, decided by the record read just before it: it is that
+// record's first child when that one's stored firstChild is set, and otherwise the next sibling
+// of the nearest finished record on the path back whose stored nextSibling is set. Those wait,
+// innermost last. A record that neither kind waits for has no place: it is the last one read.
+// A placed record is known by its Spot: its node where the tree is built, its depth where the
+// records are only walked.
+template <typename Spot>
+class RecordPlaces {
+  public:
+    struct Place {
+        bool firstChild;  // of the record read just before; otherwise the next sibling of `older`
+        Spot older;
+    };
+
+    // The place of the next record, from the links of the record read just before it.
+    std::optional<Place> next(const RecordLinks& previous) {
+        if (previous.firstChild) return Place{true, {}};
+        if (awaitingSibling_.empty()) return std::nullopt;
+        const Spot older = awaitingSibling_.back();
+        awaitingSibling_.pop_back();
+        return Place{false, older};
+    }
+
+    // The record just placed at `spot` had these links.
+    void placed(Spot spot, const RecordLinks& links) {
+        if (links.nextSibling) awaitingSibling_.push_back(spot);
+    }
+
+  private:
+    std::vector<Spot> awaitingSibling_;
+};
+
 // Reads the records after the root and links them as the tree file describes. The loader the
 // format was designed around is a recursion with one call per record; this one is a single loop
-// over the records that keeps the recursion's state in explicit form, so a tree as deep as it is
-// long loads without exhausting the machine stack, and a million records cost little more than
-// reading them.
-//
-// Each record read goes to one place, decided by the record read just before it: it is that
-// record's first child when that one's stored firstChild is set, and otherwise the next sibling
-// of the nearest finished node on the path back whose stored nextSibling is set. Those nodes
-// wait, innermost last, in `awaitingSibling_`. A record that neither kind of node waits for is
-// the last one read, and stays unlinked.
+// over the records that keeps the recursion's state in explicit form (RecordPlaces), so a tree
+// as deep as it is long loads without exhausting the machine stack, and a million records cost
+// little more than reading them.
 template <typename Node>
 class Loader {
   public:
@@ -45,21 +72,21 @@ class Loader {
         // The root's own nextSibling is never followed: it waits for nothing.
         Read previous = root;
         Read next;
+        RecordPlaces<Node*> places;
         // Once loading ends, every link that still promises a record stays none.
         while (readRecord(next, /*reserveApplies=*/true)) {
-            if (previous.links.firstChild) {
+            const auto place = places.next(previous.links);
+            if (!place) break;
+            if (place->firstChild) {
                 next.node->parent = previous.node;
                 previous.node->firstChild = next.node;
-            } else if (!awaitingSibling_.empty()) {
-                Node* older = awaitingSibling_.back();
-                awaitingSibling_.pop_back();
+            } else {
+                Node* older = place->older;
                 next.node->parent = older->parent;
                 next.node->prevSibling = older;
                 older->nextSibling = next.node;
-            } else {
-                break;
             }
-            if (next.links.nextSibling) awaitingSibling_.push_back(next.node);
+            places.placed(next.node, next.links);
             previous = next;
         }
         return {root.node, recordsRead_, memoryRanOut_};
@@ -110,7 +137,6 @@ class Loader {
     const bool reserveInForce_;
     bool memoryRanOut_ = false;
     std::uint64_t recordsRead_ = 0;
-    std::vector<Node*> awaitingSibling_;
 };
 
 template <typename Node>
@@ -185,6 +211,35 @@ LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
     return Loader<Node>(file, makeNode, limits).run();
 }
 
+template <typename Node>
+std::uint64_t walkTreeFile(std::FILE* file, const NodeVisit<Node>& visit) {
+    RecordReader records(file, RecordKind<Node>::size);
+    // The two leading records carry nothing.
+    if (!records.next() || !records.next()) return 0;
+    Node node;
+    RecordLinks previous{}, links{};
+    auto readRecord = [&](RecordLinks& read) {
+        const std::uint8_t* bytes = records.next();
+        if (bytes) read = fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), node);
+        return bytes != nullptr;
+    };
+    if (!readRecord(previous)) return 0;
+    std::uint64_t visited = 1;
+    if (visit(node, 0)) return visited;
+    RecordPlaces<int> places;
+    int depth = 0;
+    while (readRecord(links)) {
+        const auto place = places.next(previous);
+        if (!place) break;
+        depth = place->firstChild ? depth + 1 : place->older;
+        ++visited;
+        if (visit(node, depth)) break;
+        places.placed(depth, links);
+        previous = links;
+    }
+    return visited;
+}
+
 template class TreeFileWriter<PersonNode>;
 template class TreeFileWriter<AccountNode>;
 template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode*,
@@ -202,5 +257,7 @@ template LoadResult<PersonNode> readTreeFile<PersonNode>(std::FILE*, const NodeM
 template LoadResult<AccountNode> readTreeFile<AccountNode>(std::FILE*,
                                                            const NodeMaker<AccountNode>&,
                                                            const LoadLimits&);
+template std::uint64_t walkTreeFile<PersonNode>(std::FILE*, const NodeVisit<PersonNode>&);
+template std::uint64_t walkTreeFile<AccountNode>(std::FILE*, const NodeVisit<AccountNode>&);
 
 }  // namespace tree

@@ -97,4 +97,16 @@ template <typename Node>
 LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
                               const LoadLimits& limits);
 
+// Called for each node of a walk with its depth below the root; returns true to end the walk.
+template <typename Node>
+using NodeVisit = std::function<bool(const Node& node, int depth)>;
+
+// Reads the records of a tree file from an open file positioned at its start, in file order, and
+// hands each to `visit` with the depth at which readTreeFile would link it, without keeping the
+// nodes: the node is valid during its call only. A conversion that needs each node in turn then
+// need not hold the whole tree. Returns how many records were visited, 0 when the file holds no
+// root.
+template <typename Node>
+std::uint64_t walkTreeFile(std::FILE* file, const NodeVisit<Node>& visit);
+
 }  // namespace tree

@@ -1,9 +1,11 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -80,6 +82,46 @@ TEST_F(DosFilesTest, AnAtomicWriteReplacesTheFileOnlyWhenCommitted) {
     std::string newContent((std::istreambuf_iterator<char>(replaced)), {});
     EXPECT_EQ(newContent, "new");
     EXPECT_EQ(listFiles("*").size(), 1u);  // no temporary left behind
+}
+
+// A file of many megabytes is handed to the disk while it is written; the bytes are those
+// written, and a write the file system refuses part way (a file size limit binds root too)
+// still fails at once and leaves the old file.
+TEST_F(DosFilesTest, ALargeAtomicWriteKeepsItsBytesOrFailsCleanly) {
+    std::string bytes(10 << 20, 0);
+    for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7 / 5);
+    constexpr std::size_t piece = 64 * 1024;
+    for (const rlim_t limit : {RLIM_INFINITY, rlim_t{6} << 20}) {
+        SCOPED_TRACE(limit);
+        make("big.smp", "old");
+        rlimit previous{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = std::min(limit, previous.rlim_max);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        bool written = true;
+        bool committed = false;
+        {
+            AtomicFileWriter writer(HostPath{"big.smp"});
+            for (std::size_t at = 0; at < bytes.size() && written; at += piece)
+                written = writer.write(bytes.data() + at, piece);
+            committed = written && writer.commit();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        std::ifstream file("big.smp", std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(file)), {});
+        if (limit == RLIM_INFINITY) {
+            EXPECT_TRUE(committed);
+            EXPECT_TRUE(content == bytes) << "the file holds other bytes";
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(content, "old");
+        }
+        EXPECT_EQ(listFiles("*").size(), 1u);  // no temporary left behind
+    }
 }
 
 TEST_F(DosFilesTest, AnAtomicWriteIntoAReadOnlyDirectoryFailsCleanly) {

@@ -9,6 +9,7 @@
 // order (all of them, or all but a last one that nobody waited for), and give back each
 // record's bytes outside its links. Then the editing commands of the tree views run on it,
 // chosen by the file's leading records (tree_edits_input_check.h).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -23,6 +24,39 @@
 #include "tree_edits_input_check.h"
 
 namespace tree::testing {
+
+// Walking the file without keeping its nodes meets the loaded tree's nodes in preorder, each
+// with its record and its depth in the tree.
+template <typename Node>
+std::string checkWalk(const std::uint8_t* file, std::size_t fileSize,
+                      const std::vector<const Node*>& preorder) {
+    std::FILE* stream = fmemopen(const_cast<std::uint8_t*>(file), fileSize, "rb");
+    if (!stream) return "the input could not be opened as a file";
+    std::size_t index = 0;
+    std::string fault;
+    const std::uint64_t visited = walkTreeFile<Node>(stream, [&](const Node& node, int depth) {
+        if (index == preorder.size()) {
+            fault = "the walk met more records than the tree holds";
+            return true;
+        }
+        int treeDepth = 0;
+        for (const Node* up = preorder[index]->parent; up; up = up->parent) ++treeDepth;
+        if (depth != treeDepth) fault = "the walk gave a record another depth than the tree";
+        constexpr std::size_t size = RecordKind<Node>::size;
+        std::uint8_t walked[size], loaded[size];
+        toRecord(node, std::span<std::uint8_t, size>(walked, size));
+        toRecord(*preorder[index], std::span<std::uint8_t, size>(loaded, size));
+        // The links are the last 16 bytes; the walk's node has none.
+        if (!std::equal(walked, walked + size - 16, loaded))
+            fault = "the walk gave another record than the tree";
+        ++index;
+        return !fault.empty();
+    });
+    std::fclose(stream);
+    if (fault.empty() && visited != preorder.size())
+        fault = "the walk met another number of records than the tree holds";
+    return fault;
+}
 
 template <typename Node>
 std::string checkLoad(const std::uint8_t* file, std::size_t fileSize, std::uint64_t heapBytes,
@@ -64,6 +98,10 @@ std::string checkLoad(const std::uint8_t* file, std::size_t fileSize, std::uint6
         const std::uint8_t* stored = file + (index + 2) * size;
         for (std::size_t offset = 0; offset < size - 16; ++offset)
             if (image[offset] != stored[offset]) return "a record did not come back byte for byte";
+    }
+    if (!loaded.memoryRanOut) {
+        const std::string walkFault = checkWalk<Node>(file, fileSize, preorder);
+        if (!walkFault.empty()) return walkFault;
     }
     return checkEdits(loaded.root, file, std::min(fileSize, 2 * size));
 }
