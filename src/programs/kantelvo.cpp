@@ -18,6 +18,7 @@
 #include "shell/list_writer.h"
 #include "shell/menu_commands.h"
 #include "shell/sounds.h"
+#include "tree/reserves.h"
 #include "view/view_commands.h"
 
 namespace {
@@ -84,7 +85,7 @@ Menu viewMenu() {
         {8, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, genealogy::listOnScreen},
         {9, "PHOTOS            ", "VALOKUVAT         ", grey, genealogy::photosCommand},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
-         shell::inTemporaryHeap(genealogy::listSearchScreen, 52000)},
+         shell::inTemporaryHeap(genealogy::listSearchScreen, tree::listSearchReserve)},
         {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white,
          [] {
              genealogy::descendantReport();

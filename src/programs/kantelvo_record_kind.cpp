@@ -6,6 +6,7 @@
 #include "genealogy/person_display.h"
 #include "genealogy/person_form.h"
 #include "genealogy/person_search.h"
+#include "genealogy/person_text.h"
 #include "genealogy/relative_lines.h"
 #include "genealogy/show_photo.h"
 #include "platform/machine.h"
@@ -20,10 +21,7 @@ view::RecordKind<tree::PersonNode> personRecordKind() {
     kind.grandchildText = [](const tree::PersonNode& person, bool) {
         return core::nameFieldText(person.name);
     };
-    // The first stored character counts, whatever the length byte says.
-    kind.markedDead = [](const tree::PersonNode& person) {
-        return person.dateOfDeath.bytes[0] != core::blank;
-    };
+    kind.markedDead = [](const tree::PersonNode& person) { return !genealogy::isLiving(person); };
     kind.openForm = [](tree::PersonNode&) {
         core::state().fromTreeView = true;
         platform::screen().clearScreen();

@@ -14,6 +14,7 @@
 #include "shell/list_writer.h"
 #include "shell/menu_commands.h"
 #include "shell/sounds.h"
+#include "tree/reserves.h"
 #include "view/view_commands.h"
 
 namespace {
@@ -22,8 +23,6 @@ using shell::Menu;
 using shell::MenuTables;
 
 constexpr int grey = 7, white = 15;
-// The account card screen allocates two work areas of this size.
-constexpr std::uint64_t cardAreaBytes = 48800;
 
 // The nine-branch view of the VIEW menu starts with no search result pending.
 void nineBranchRow() {
@@ -80,7 +79,7 @@ Menu viewMenu() {
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey,
          shell::withPrinterCopy(printedListOfAllNodes)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
-         shell::inTemporaryHeap(accounts::accountCardScreen, 2 * cardAreaBytes)},
+         shell::inTemporaryHeap(accounts::accountCardScreen, 2 * tree::cardAreaBytes)},
         {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white,
          [] {
              accounts::accountBranchReport();
