@@ -17,6 +17,7 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! file NAME text: Äiti\\r\\n       ... from text as it is written here (UTF-8)
     #! file NAME cp437: Äiti\\r\\n      ... from text in code page 437, as the programs store it
     #! file NAME from: FIXTURE         ... as a copy of a file under the fixtures folder
+    #! read-only NAME                  a file made before the run is left without write permission
     #! check-file NAME hex: ...        after the run: the file holds exactly these bytes
     #! check-file NAME text: ...       ... exactly this UTF-8 text (dumps, printer output)
     #! check-file NAME cp437: ...      ... exactly this text in code page 437 (notes, labels)
@@ -98,6 +99,7 @@ class Scenario:
         self.command_line = None   # the arguments in place of --headless --script SCRIPT
         self.exit_status = 0
         self.files = {}            # name -> bytes to write before the run
+        self.read_only = []        # names of those files left without write permission
         self.file_kinds = {}       # name -> "hex"/"text"/"from", so kinds are not mixed
         self.checks = []           # (kind, name, value, line)
         self.environment = {}
@@ -183,6 +185,8 @@ def read_scenario(script_path, fixtures):
             else:
                 joined_checks[(name, kind)] = len(scenario.checks)
                 scenario.checks.append((kind, name, expected, number))
+        elif directive.startswith("read-only "):
+            scenario.read_only.append(safe_name(directive[len("read-only "):].strip(), number))
         elif directive.startswith("check-missing "):
             name = safe_name(directive[len("check-missing "):].strip(), number)
             scenario.checks.append(("missing", name, None, number))
@@ -334,6 +338,8 @@ def run(arguments):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as made:
                 made.write(content)
+        for name in scenario.read_only:
+            os.chmod(os.path.join(folder, name), 0o444)
         if scenario.command_line is not None:
             command = [executable] + scenario.command_line
         else:

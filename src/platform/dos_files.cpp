@@ -140,10 +140,13 @@ AtomicFileWriter::AtomicFileWriter(const HostPath& path) : target_(path.path) {
 }
 
 void AtomicFileWriter::open() {
+    auto existing = statOf(target_);
+    // A file nobody may write to is read-only, as the DOS attribute made it: writing it fails
+    // there, so the rename must not replace it here.
+    if (existing && (existing->st_mode & 0222) == 0) return;
     temporary_ = target_ + ".tmp-XXXXXX";
     int descriptor = ::mkstemp(temporary_.data());
     if (descriptor < 0) return;
-    auto existing = statOf(target_);
     ::fchmod(descriptor, existing ? (existing->st_mode & 07777) : 0644);
     file_ = ::fdopen(descriptor, "wb");
     if (!file_) {

@@ -47,7 +47,7 @@ std::optional<CalendarDate> fileDate(const HostPath& path);
 
 // Writes a file through a temporary beside it: commit() flushes it to disk and renames it over
 // the target; a writer that is not committed removes its temporary and leaves the target as it
-// was.
+// was. A target without any write permission is not replaced: the writer is not ok.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string_view dosName);

@@ -124,6 +124,20 @@ TEST_F(DosFilesTest, ALargeAtomicWriteKeepsItsBytesOrFailsCleanly) {
     }
 }
 
+// Root may write anywhere, but a file without write permission is kept as a read-only file.
+TEST_F(DosFilesTest, AReadOnlyFileIsNotReplaced) {
+    make("tree.smp", "old");
+    chmod("tree.smp", 0444);
+    AtomicFileWriter writer("TREE.SMP");
+    EXPECT_FALSE(writer.ok());
+    EXPECT_FALSE(writer.write("new", 3));
+    EXPECT_FALSE(writer.commit());
+    std::ifstream kept("tree.smp");
+    const std::string content((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(content, "old");
+    EXPECT_EQ(listFiles("*").size(), 1u);
+}
+
 TEST_F(DosFilesTest, AnAtomicWriteIntoAReadOnlyDirectoryFailsCleanly) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     make("tree.smp", "old");
