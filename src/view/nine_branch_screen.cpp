@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "tree/nodes.h"
 #include "tree/reserves.h"
+#include "view/screen_extent.h"
 #include "view/view_buttons.h"
 
 namespace view {
@@ -35,7 +36,7 @@ Extent libraryExtent() {
 
 template <typename Node>
 void NineBranchScreen<Node>::start() {
-    readExtent();
+    readScreenExtent();
     resetWidths();
     look_.colours = {};
     look_.alternateSecondLine = false;
@@ -43,12 +44,6 @@ void NineBranchScreen<Node>::start() {
     placing_ = PlacingOrder::descending;
     batch_ = {};
     computeGeometry();
-}
-
-template <typename Node>
-void NineBranchScreen<Node>::readExtent() {
-    core::state().screenMaxX = machine().graphics().maxX();
-    core::state().screenMaxY = machine().graphics().maxY();
 }
 
 template <typename Node>
@@ -84,7 +79,7 @@ void NineBranchScreen<Node>::shrinkWidthsWhenWhite() {
     look_.grandchildWidth -= widthStep;
     if (look_.grandchildWidth >= narrowestGrandchild) return;
     resetWidths();
-    readExtent();
+    readScreenExtent();
 }
 
 template <typename Node>
