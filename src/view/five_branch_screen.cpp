@@ -16,9 +16,9 @@ constexpr int allowanceX = 2;
 template <typename Node>
 void FiveBranchScreen<Node>::start() {
     batch_ = {};
-    // Read again, as the nine-branch view does: a mode chosen in the graphics dialog since
-    // start-up has its own extent.
-    geometry_ = fiveBranchGeometry(readScreenExtent());
+    // The extent of the mode in use, so a mode chosen in the graphics dialog since start-up
+    // gets its own layout, as in the nine-branch view.
+    geometry_ = fiveBranchGeometry(graphicsExtent());
 }
 
 template <typename Node>

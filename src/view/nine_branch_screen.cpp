@@ -28,15 +28,11 @@ int startGrandchildWidth() {
     return 14;
 }
 
-Extent libraryExtent() {
-    return {machine().graphics().maxX(), machine().graphics().maxY()};
-}
-
 }  // namespace
 
 template <typename Node>
 void NineBranchScreen<Node>::start() {
-    readScreenExtent();
+    readExtent();
     resetWidths();
     look_.colours = {};
     look_.alternateSecondLine = false;
@@ -44,6 +40,13 @@ void NineBranchScreen<Node>::start() {
     placing_ = PlacingOrder::descending;
     batch_ = {};
     computeGeometry();
+}
+
+template <typename Node>
+void NineBranchScreen<Node>::readExtent() {
+    const Extent extent = graphicsExtent();
+    core::state().screenMaxX = extent.maxX;
+    core::state().screenMaxY = extent.maxY;
 }
 
 template <typename Node>
@@ -62,7 +65,7 @@ void NineBranchScreen<Node>::computeGeometry() {
         state.screenMaxY -= whiteNarrowingY;
     }
     geometry_ =
-        nineBranchGeometry({state.screenMaxX, state.screenMaxY}, libraryExtent(), look_.saldoma);
+        nineBranchGeometry({state.screenMaxX, state.screenMaxY}, graphicsExtent(), look_.saldoma);
 }
 
 template <typename Node>
@@ -79,7 +82,7 @@ void NineBranchScreen<Node>::shrinkWidthsWhenWhite() {
     look_.grandchildWidth -= widthStep;
     if (look_.grandchildWidth >= narrowestGrandchild) return;
     resetWidths();
-    readScreenExtent();
+    readExtent();
 }
 
 template <typename Node>

@@ -17,6 +17,9 @@ class NineBranchScreen {
     // As the view starts: the screen's extent read again, the display state and the name widths
     // at their start values, the geometry computed.
     void start();
+    // screenMaxX and screenMaxY from the graphics library again, undoing the white state's
+    // reductions.
+    void readExtent();
     void clearMore() { batch_.more = false; }
     void redraw(Node& current, Redraw kind);
 

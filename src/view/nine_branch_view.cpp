@@ -5,7 +5,6 @@
 #include "tree/nodes.h"
 #include "view/nine_branch_edits.h"
 #include "view/nine_branch_screen.h"
-#include "view/screen_extent.h"
 #include "view/text_screens.h"
 
 namespace view {
@@ -276,7 +275,7 @@ Next NineBranchSession<Node>::onButton(int area) {
 template <typename Node>
 void NineBranchSession<Node>::leave() {
     links().lastViewNode = screen_.nodeShown();
-    readScreenExtent();
+    screen_.readExtent();
     toTextMode();
 }
 

@@ -1,15 +1,12 @@
 #include "view/screen_extent.h"
 
-#include "core/program_state.h"
 #include "platform/machine.h"
 
 namespace view {
 
-Extent readScreenExtent() {
-    core::ProgramState& state = core::state();
-    state.screenMaxX = platform::machine().graphics().maxX();
-    state.screenMaxY = platform::machine().graphics().maxY();
-    return {state.screenMaxX, state.screenMaxY};
+Extent graphicsExtent() {
+    const platform::Graphics& graphics = platform::machine().graphics();
+    return {graphics.maxX(), graphics.maxY()};
 }
 
 }  // namespace view
