@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "tree/nodes.h"
+#include "view/screen_extent.h"
 #include "view/view_buttons.h"
 
 namespace view {
@@ -15,8 +16,9 @@ constexpr int allowanceX = 2;
 template <typename Node>
 void FiveBranchScreen<Node>::start() {
     batch_ = {};
-    const core::ProgramState& state = core::state();
-    geometry_ = fiveBranchGeometry({state.screenMaxX, state.screenMaxY});
+    // The extent of the mode in use, so a mode chosen in the graphics dialog since start-up
+    // gets its own layout, as in the nine-branch view.
+    geometry_ = fiveBranchGeometry(graphicsExtent());
 }
 
 template <typename Node>

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "tree/nodes.h"
 #include "tree/reserves.h"
+#include "view/screen_extent.h"
 #include "view/view_buttons.h"
 
 namespace view {
@@ -27,10 +28,6 @@ int startGrandchildWidth() {
     return 14;
 }
 
-Extent libraryExtent() {
-    return {machine().graphics().maxX(), machine().graphics().maxY()};
-}
-
 }  // namespace
 
 template <typename Node>
@@ -47,8 +44,9 @@ void NineBranchScreen<Node>::start() {
 
 template <typename Node>
 void NineBranchScreen<Node>::readExtent() {
-    core::state().screenMaxX = machine().graphics().maxX();
-    core::state().screenMaxY = machine().graphics().maxY();
+    const Extent extent = graphicsExtent();
+    core::state().screenMaxX = extent.maxX;
+    core::state().screenMaxY = extent.maxY;
 }
 
 template <typename Node>
@@ -67,7 +65,7 @@ void NineBranchScreen<Node>::computeGeometry() {
         state.screenMaxY -= whiteNarrowingY;
     }
     geometry_ =
-        nineBranchGeometry({state.screenMaxX, state.screenMaxY}, libraryExtent(), look_.saldoma);
+        nineBranchGeometry({state.screenMaxX, state.screenMaxY}, graphicsExtent(), look_.saldoma);
 }
 
 template <typename Node>
