@@ -131,6 +131,12 @@ template bool loadTreeFile<tree::AccountNode>(const std::string&, LoadedTree<tre
                                               FileError&);
 template OpenFile openTreeFile<tree::PersonNode>(const std::string&, FileError&);
 
+std::optional<std::string> notesFileBeside(const std::string& treePath) {
+    const auto path = notesPathOf(treePath);
+    if (!path) return std::nullopt;
+    return path->string();
+}
+
 std::vector<std::string> notesBeside(const std::string& treePath) {
     auto path = notesPathOf(treePath);
     if (!path) return {};

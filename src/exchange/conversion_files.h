@@ -58,9 +58,12 @@ using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 template <typename Node>
 OpenFile openTreeFile(const std::string& path, FileError& error);
 
-// The lines of the notes file beside a tree file (its name with ".doc" for the extension, in
-// any letter case), blanks at the ends of lines and empty lines at the end dropped; none when
-// there is no such file.
+// The notes file beside a tree file: its name with ".doc" for the extension, in any letter
+// case; none when there is no such file.
+std::optional<std::string> notesFileBeside(const std::string& treePath);
+
+// The lines of that notes file, blanks at the ends of lines and empty lines at the end dropped;
+// none when there is no such file.
 std::vector<std::string> notesBeside(const std::string& treePath);
 
 }  // namespace exchange

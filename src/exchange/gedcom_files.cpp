@@ -15,6 +15,12 @@ GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string
         exported.error = gedcomPath + " would replace the tree file";
         return exported;
     }
+    // The notes beside the tree are kept in no other file.
+    if (const auto notesFile = notesFileBeside(treePath);
+        notesFile && sameFile(*notesFile, gedcomPath)) {
+        exported.error = gedcomPath + " would replace the notes beside the tree";
+        return exported;
+    }
     FileError error;
     const OpenFile tree = openTreeFile<tree::PersonNode>(treePath, error);
     if (!tree) {

@@ -57,8 +57,38 @@ bool hasParents(const GedcomFile& file, std::size_t individual) {
     return false;
 }
 
-// Every family of the individual has exactly one other partner, the same one, who has parents.
-bool outdoneByPartnersParent(const GedcomFile& file, std::size_t individual) {
+// True for everyone on a loop of descent or below one: those left when, from the individuals
+// without parents on, each individual is taken once every family it is a child of has had all
+// its partners taken.
+std::vector<bool> atOrBelowLoops(const GedcomFile& file) {
+    std::vector<std::size_t> untakenPartners(file.families.size());
+    for (std::size_t family = 0; family < file.families.size(); ++family)
+        untakenPartners[family] = file.partners[family].size();
+    std::vector<std::size_t> untakenParentFamilies(file.individuals.size());
+    std::vector<std::size_t> ready;
+    for (std::size_t individual = 0; individual < file.individuals.size(); ++individual) {
+        for (std::size_t family : file.childOf[individual])
+            if (!file.partners[family].empty()) ++untakenParentFamilies[individual];
+        if (untakenParentFamilies[individual] == 0) ready.push_back(individual);
+    }
+    std::vector<bool> left(file.individuals.size(), true);
+    while (!ready.empty()) {
+        const std::size_t individual = ready.back();
+        ready.pop_back();
+        left[individual] = false;
+        for (std::size_t family : file.partnerIn[individual]) {
+            if (--untakenPartners[family] > 0) continue;
+            for (std::size_t child : file.children[family])
+                if (--untakenParentFamilies[child] == 0) ready.push_back(child);
+        }
+    }
+    return left;
+}
+
+// Every family of the individual has exactly one other partner, the same one, who has parents
+// and is no descendant of the individual (one on or below a loop of descent might be).
+bool outdoneByPartnersParent(const GedcomFile& file, const std::vector<bool>& atOrBelowLoop,
+                             std::size_t individual) {
     const auto families = file.partnerIn[individual];
     if (families.empty()) return false;
     std::size_t partner = 0;
@@ -69,13 +99,14 @@ bool outdoneByPartnersParent(const GedcomFile& file, std::size_t individual) {
         if (at > 0 && other != partner) return false;
         partner = other;
     }
-    return partner != individual && hasParents(file, partner);
+    return partner != individual && !atOrBelowLoop[partner] && hasParents(file, partner);
 }
 
 // Individuals without parents, then the first of each group that none of those reach.
 std::vector<std::size_t> candidates(const GedcomFile& file, DescendantWalk& walk) {
     std::vector<std::size_t> tops;
     std::vector<bool> parentless(file.individuals.size());
+    const std::vector<bool> atOrBelowLoop = atOrBelowLoops(file);
     for (std::size_t individual = 0; individual < file.individuals.size(); ++individual)
         parentless[individual] = !hasParents(file, individual);
     bool first = true;
@@ -84,7 +115,7 @@ std::vector<std::size_t> candidates(const GedcomFile& file, DescendantWalk& walk
         walk.walk(individual, !first);
         first = false;
         walk.markReached(individual);
-        if (!outdoneByPartnersParent(file, individual)) tops.push_back(individual);
+        if (!outdoneByPartnersParent(file, atOrBelowLoop, individual)) tops.push_back(individual);
     }
     for (std::size_t individual = 0; individual < file.individuals.size(); ++individual) {
         if (!first && walk.reachedByCurrentWalk(individual)) continue;

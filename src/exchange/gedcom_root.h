@@ -13,8 +13,10 @@ namespace exchange {
 // In a file without loops of descent the answer is exact: someone with a parent has fewer
 // descendants than that parent, so only individuals without parents are counted, and of those
 // not one whose every family is with one partner who has parents (that partner's parent has
-// more). Individuals whose ancestry loops, and whom no one without parents reaches, are
-// counted too, the first of each such group.
+// more), unless that partner is on or below a loop of descent and may descend from the
+// individual. Individuals whose ancestry loops, and whom no one without parents reaches, are
+// counted too, the first of each such group. With loops the count is still the highest; among
+// equals on a loop the first counted wins.
 std::size_t individualWithMostDescendants(const GedcomFile& file);
 
 }  // namespace exchange
