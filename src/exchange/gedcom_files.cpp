@@ -8,6 +8,18 @@
 #include "exchange/outside_text.h"
 
 namespace exchange {
+namespace {
+
+// An identifier from the file as the summary prints it: control characters, which would act on
+// the terminal, become "?".
+std::string withoutControls(std::string_view text) {
+    std::string shown(text);
+    for (char& character : shown)
+        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7f) character = '?';
+    return shown;
+}
+
+}  // namespace
 
 GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string& gedcomPath) {
     GedcomFileExport exported;
@@ -72,7 +84,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
     }
     const GedcomIndividual& individual = file->individuals[*root];
     imported.root =
-        "@" + std::string(individual.xref) + "@ " +
+        "@" + withoutControls(individual.xref) + "@ " +
         glyphsAsUtf8(withoutTrailingBlanks(core::nameFieldView(nameFromGedcom(individual.name))));
     imported.unreadableLines = file->unreadableLines;
     imported.brokenPointers = file->brokenPointers;
