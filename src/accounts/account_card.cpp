@@ -158,7 +158,7 @@ void accountCardScreen() {
                             .listScrollPauseMs = 20,
                             .listEndToneDistance = 6,
                             .scrollsWithBios = false,
-                            .windowAreaShift = 1,
+                            .clicksByPixelEdges = true,
                             .listModeNote = {}},
                            content);
 }

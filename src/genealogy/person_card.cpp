@@ -135,7 +135,7 @@ void listSearchScreen() {
                             .listScrollPauseMs = 40,
                             .listEndToneDistance = 7,
                             .scrollsWithBios = true,
-                            .windowAreaShift = 0,
+                            .clicksByPixelEdges = false,
                             .listModeNote = say("ghange notes ? press right button",
                                                 "tietojen muutos hiiren oikealla napilla")},
                            content);

@@ -83,10 +83,28 @@ int pointerRow() {
     return shell::mouseY() / pixelsPerCell + 1;
 }
 
+// Pixels from the first of a cell's to the last of a cell's, or from one pixel to another.
+struct Pixels {
+    int left, right, top, bottom;
+
+    bool hold(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+Pixels pixelsOfCells(const Cells& cells) {
+    return {(cells.left - 1) * pixelsPerCell, cells.right * pixelsPerCell - 1,
+            (cells.top - 1) * pixelsPerCell, cells.bottom * pixelsPerCell - 1};
+}
+
 // Where a click picks the list line shown on its row.
-bool inListLines(int column, int row) {
-    constexpr Cells listLines{5, 71, 3, 24};
-    return listLines.hold(column, row);
+Pixels listLinePixels(bool byPixelEdges) {
+    constexpr Cells listLineCells{5, 71, 3, 24};
+    return byPixelEdges ? Pixels{32, 560, 16, 184} : pixelsOfCells(listLineCells);
+}
+
+Pixels windowPixels(const ScrollWindow& window, bool byPixelEdges) {
+    if (!byPixelEdges) return pixelsOfCells({window.left, window.right, window.top, window.bottom});
+    return {window.left * pixelsPerCell, window.right * pixelsPerCell, window.top * pixelsPerCell,
+            window.bottom * pixelsPerCell};
 }
 
 class ListSearch {
@@ -108,12 +126,13 @@ class ListSearch {
     void highlightUnderPointer(int row);
     // False when the screen is left.
     bool actOnKey();
-    bool actOnClick(int column, int row);
+    bool actOnClick(int x, int y);
     bool showCard(int number);
-    void actOnRightClick(int column, int row);
+    void actOnRightClick(int x, int y);
     int listLineOnRow(int row) const;
     bool isBlankListLine(int number) const;
-    bool inWindowArea(WindowId id, int column, int row) const;
+    bool inListLines(int x, int y) const;
+    bool inWindowArea(WindowId id, int x, int y) const;
 
     const ListSearchStyle& style_;
     const ListSearchContent& content_;
@@ -211,12 +230,12 @@ bool ListSearch::isBlankListLine(int number) const {
     return line.empty() || line[0] == ' ';
 }
 
-bool ListSearch::inWindowArea(WindowId id, int column, int row) const {
-    const ScrollWindow& window = scrollWindow(id);
-    const int shift = style_.windowAreaShift;
-    return Cells{window.left + shift, window.right + shift, window.top + shift,
-                 window.bottom + shift}
-        .hold(column, row);
+bool ListSearch::inListLines(int x, int y) const {
+    return listLinePixels(style_.clicksByPixelEdges).hold(x, y);
+}
+
+bool ListSearch::inWindowArea(WindowId id, int x, int y) const {
+    return windowPixels(scrollWindow(id), style_.clicksByPixelEdges).hold(x, y);
 }
 
 bool ListSearch::showCard(int number) {
@@ -228,7 +247,8 @@ bool ListSearch::showCard(int number) {
     return true;
 }
 
-bool ListSearch::actOnClick(int column, int row) {
+bool ListSearch::actOnClick(int x, int y) {
+    const int column = x / pixelsPerCell + 1, row = y / pixelsPerCell + 1;
     if (exitCells.hold(column, row)) return false;
     const PageButton button = pageButtonAt(scrollWindow(active_), column, row);
     if (button != PageButton::none) {
@@ -237,21 +257,21 @@ bool ListSearch::actOnClick(int column, int row) {
         draw(active_);
         return true;
     }
-    if (listMode() && inListLines(column, row)) {
+    if (listMode() && inListLines(x, y)) {
         const int number = listLineOnRow(row);
         if (number < 1 || isBlankListLine(number)) return true;
         return showCard(number);
     }
-    if (inWindowArea(WindowId::list, column, row))
+    if (inWindowArea(WindowId::list, x, y))
         activate(WindowId::list);
-    else if (inWindowArea(WindowId::card, column, row))
+    else if (inWindowArea(WindowId::card, x, y))
         activate(WindowId::card);
     return true;
 }
 
-void ListSearch::actOnRightClick(int column, int row) {
-    if (!listMode() || !inListLines(column, row)) return;
-    const int number = listLineOnRow(row);
+void ListSearch::actOnRightClick(int x, int y) {
+    if (!listMode() || !inListLines(x, y)) return;
+    const int number = listLineOnRow(y / pixelsPerCell + 1);
     if (number <= 1 || isBlankListLine(number)) return;
     content_.rightClick(number);
     screen().textBackground(0);
@@ -269,9 +289,9 @@ void ListSearch::run() {
     shell::clearMouseEvents();
     for (;;) {
         if (machine().keyPressed() && !actOnKey()) return;
-        if (shell::leftReleased() && !actOnClick(pointerColumn(), pointerRow())) return;
+        if (shell::leftReleased() && !actOnClick(shell::mouseX(), shell::mouseY())) return;
         if (content_.rightClick && shell::rightReleased())
-            actOnRightClick(pointerColumn(), pointerRow());
+            actOnRightClick(shell::mouseX(), shell::mouseY());
         followPointer();
     }
 }

@@ -34,9 +34,11 @@ struct ListSearchStyle {
     // A one-line scroll moves the text with the video BIOS and writes the one new line; otherwise
     // the window's lines are written again.
     bool scrollsWithBios;
-    // The cells a click activates a window in lie this many columns and rows right of and below
-    // the window's own cells.
-    int windowAreaShift;
+    // Where a click picks a list line or activates a window. Whole text cells: the list lines
+    // take columns 5 to 71 and rows 3 to 24, a window its own cells. Pixel edges: the list lines
+    // take pixels 32 to 560 across and 16 to 184 down, a window the pixels from 8 times its left
+    // column and top row to 8 times its right column and bottom row.
+    bool clicksByPixelEdges;
     // Written at the foot of the screen while the list is active (CP437); empty for none.
     std::string listModeNote;
 };
