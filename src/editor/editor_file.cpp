@@ -1,5 +1,6 @@
 #include "editor/editor_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,8 +20,11 @@ using core::state;
 constexpr int messageColumn = 30;
 constexpr int messageWidth = 50;
 constexpr int failureShownMs = 2000;
-// Below the window, clear of the save message and the captions.
-constexpr int keptLinesNoteRow = windowRows + 2;
+// Below the window, clear of the save message and the captions: on the 43-row screen the
+// only row between them.
+int keptLinesNoteRow(int screenRows) {
+    return std::min(windowRows + 2, screenRows - 2);
+}
 
 // The program keeps the name of the notes file being edited in its first notes-name buffer.
 std::string& notesFileNameBuffer() {
@@ -60,13 +64,13 @@ void loadNotes(tree::NotesText& text) {
     if (core::isKantelvo()) state().notesLoaded = true;
 }
 
-void tellOfKeptLines(const tree::NotesText& text) {
+void tellOfKeptLines(const tree::NotesText& text, int screenRows) {
     std::string name = nameToSaveUnder();
     if (!text.hasKeptRecords() || state().longNotesToldFor == name) return;
     state().longNotesToldFor = name;
     std::string shown = std::to_string(text.keptAfterLine());
     writeStatus(
-        1, keptLinesNoteRow,
+        1, keptLinesNoteRow(screenRows),
         shell::say(
             "This notes file has more than " + shown + " lines: the rest is not shown but kept.",
             "Tekstitiedostossa on yli " + shown + " riviä: loput eivät näy, mutta ne säilyvät."));

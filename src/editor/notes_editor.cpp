@@ -151,7 +151,7 @@ void notesEditor() {
     bool pointerWasShown = machine().mouse().visible();
     machine().video().setTextMode(eightPixelFontRows());
     Session session(text, screen().rows());
-    tellOfKeptLines(text);
+    tellOfKeptLines(text, session.screenRows);
     // The window always shows 40 lines of the text.
     notesTop() = std::clamp(notesTop(), 1, text.lineCount() - windowRows + 1);
     for (;;) {
