@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "editor/editor_screen.h"
+#include "editor/notes_editor.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -42,8 +43,12 @@ std::string nameToSaveUnder() {
 // Columns 79 and 80 are not looked at: a line with text only there does not end the text.
 constexpr int lastTextColumn = 78;
 
-void blankMessage(int row) {
-    writeStatus(messageColumn, row, std::string(messageWidth, ' '));
+// On the 43-row screen the message stands in the window's last row, whose line comes back.
+void blankMessage(const tree::NotesText& text, int row) {
+    if (row <= windowRows)
+        writeWindowRow(text, notesTop(), row);
+    else
+        writeStatus(messageColumn, row, std::string(messageWidth, ' '));
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ void saveNotes(const tree::NotesText& text, int screenRows) {
     writeStatus(messageColumn, row, shell::say("Saving file: ", "Talletan tiedoston: ") + name);
     pc.pauseMs(1000);
     bool saved = tree::writeNotesFile(name, text, lastTextColumn);
-    blankMessage(row);
+    blankMessage(text, row);
     if (saved) {
         state().editorTextChanged = false;
         return;
@@ -92,7 +97,7 @@ void saveNotes(const tree::NotesText& text, int screenRows) {
                 shell::say("the notes were NOT saved !", "tekstiä EI talletettu !"));
     shell::warningSound();
     pc.pauseMs(failureShownMs);
-    blankMessage(row);
+    blankMessage(text, row);
 }
 
 }  // namespace editor
