@@ -1,10 +1,12 @@
 #include "editor/editor_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "core/program_state.h"
 #include "editor/editor_screen.h"
+#include "editor/notes_editor.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -19,8 +21,11 @@ using core::state;
 constexpr int messageColumn = 30;
 constexpr int messageWidth = 50;
 constexpr int failureShownMs = 2000;
-// Below the window, clear of the save message and the captions.
-constexpr int keptLinesNoteRow = windowRows + 2;
+// Below the window, clear of the save message and the captions: on the 43-row screen the
+// only row between them.
+int keptLinesNoteRow(int screenRows) {
+    return std::min(windowRows + 2, screenRows - 2);
+}
 
 // The program keeps the name of the notes file being edited in its first notes-name buffer.
 std::string& notesFileNameBuffer() {
@@ -38,8 +43,12 @@ std::string nameToSaveUnder() {
 // Columns 79 and 80 are not looked at: a line with text only there does not end the text.
 constexpr int lastTextColumn = 78;
 
-void blankMessage(int row) {
-    writeStatus(messageColumn, row, std::string(messageWidth, ' '));
+// On the 43-row screen the message stands in the window's last row, whose line comes back.
+void blankMessage(const tree::NotesText& text, int row) {
+    if (row <= windowRows)
+        writeWindowRow(text, notesTop(), row);
+    else
+        writeStatus(messageColumn, row, std::string(messageWidth, ' '));
 }
 
 }  // namespace
@@ -60,13 +69,13 @@ void loadNotes(tree::NotesText& text) {
     if (core::isKantelvo()) state().notesLoaded = true;
 }
 
-void tellOfKeptLines(const tree::NotesText& text) {
+void tellOfKeptLines(const tree::NotesText& text, int screenRows) {
     std::string name = nameToSaveUnder();
     if (!text.hasKeptRecords() || state().longNotesToldFor == name) return;
     state().longNotesToldFor = name;
     std::string shown = std::to_string(text.keptAfterLine());
     writeStatus(
-        1, keptLinesNoteRow,
+        1, keptLinesNoteRow(screenRows),
         shell::say(
             "This notes file has more than " + shown + " lines: the rest is not shown but kept.",
             "Tekstitiedostossa on yli " + shown + " riviä: loput eivät näy, mutta ne säilyvät."));
@@ -79,7 +88,7 @@ void saveNotes(const tree::NotesText& text, int screenRows) {
     writeStatus(messageColumn, row, shell::say("Saving file: ", "Talletan tiedoston: ") + name);
     pc.pauseMs(1000);
     bool saved = tree::writeNotesFile(name, text, lastTextColumn);
-    blankMessage(row);
+    blankMessage(text, row);
     if (saved) {
         state().editorTextChanged = false;
         return;
@@ -88,7 +97,7 @@ void saveNotes(const tree::NotesText& text, int screenRows) {
                 shell::say("the notes were NOT saved !", "tekstiä EI talletettu !"));
     shell::warningSound();
     pc.pauseMs(failureShownMs);
-    blankMessage(row);
+    blankMessage(text, row);
 }
 
 }  // namespace editor

@@ -12,7 +12,7 @@ void loadNotes(tree::NotesText& text);
 
 // Once for each notes file that goes on past the lines the text holds: a note below the window
 // that those lines are not shown but kept.
-void tellOfKeptLines(const tree::NotesText& text);
+void tellOfKeptLines(const tree::NotesText& text, int screenRows);
 
 // F9: writes the text up to its last line with text (kantelvo one line more), and the lines kept
 // past it, while the message row above the captions says so. A failed save says so there and

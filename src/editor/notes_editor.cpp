@@ -8,6 +8,7 @@
 #include "editor/editor_print.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_session.h"
+#include "platform/graphics.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
@@ -20,8 +21,16 @@ using core::state;
 using platform::machine;
 using platform::screen;
 
-// The 8-pixel font gives 50 rows on the VGA.
-constexpr int editorScreenRows = 50;
+// Rows of the text mode with the 8-pixel font: 43 on the EGA, 50 on the VGA. The other
+// adapters have no such mode of their own; the emulated screen gives them the VGA's.
+int eightPixelFontRows() {
+    int adapter = 0, mode = 0;
+    machine().graphics().detect(adapter, mode);
+    namespace driver = platform::driver;
+    bool ega = adapter == driver::ega || adapter == driver::ega64 || adapter == driver::egaMono;
+    return ega ? 43 : 50;
+}
+
 constexpr int pointerStartX = 100, pointerStartY = 100;
 constexpr int pointerScrollPauseMs = 20;
 constexpr int pixelsPerCell = 8;
@@ -140,9 +149,9 @@ void notesEditor() {
     int rememberedRows = screen().rows();
     std::uint8_t rememberedAttribute = screen().textAttribute();
     bool pointerWasShown = machine().mouse().visible();
-    machine().video().setTextMode(editorScreenRows);
+    machine().video().setTextMode(eightPixelFontRows());
     Session session(text, screen().rows());
-    tellOfKeptLines(text);
+    tellOfKeptLines(text, session.screenRows);
     // The window always shows 40 lines of the text.
     notesTop() = std::clamp(notesTop(), 1, text.lineCount() - windowRows + 1);
     for (;;) {
