@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "bench_trees.h"
 #include "exchange/gedcom_files.h"
 #include "platform/dos_files.h"
@@ -154,10 +155,6 @@ class PlainTransfer {
     platform::HostPath target_;
 };
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each conversion is followed by a plain transfer of its bytes, untimed, for the counter
 // per_plain_transfer: side by side the two meet the same conditions of a machine shared with
 // other work, so their ratio holds steadier than that of two benchmarks run one after the other.
@@ -169,11 +166,11 @@ void convert(benchmark::State& state, void (*conversion)(), const std::filesyste
     for (auto _ : state) {
         const auto conversionStart = std::chrono::steady_clock::now();
         conversion();
-        conversionSeconds += secondsSince(conversionStart);
+        conversionSeconds += bench::secondsSince(conversionStart);
         state.PauseTiming();
         const auto plainStart = std::chrono::steady_clock::now();
         plain.run();
-        plainSeconds += secondsSince(plainStart);
+        plainSeconds += bench::secondsSince(plainStart);
         state.ResumeTiming();
     }
     state.counters["per_plain_transfer"] = conversionSeconds / plainSeconds;
@@ -220,10 +217,5 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, registerAll);
 }

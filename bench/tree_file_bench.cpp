@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "bench_trees.h"
 #include "platform/node_heap.h"
 #include "tree/nodes.h"
@@ -94,10 +95,6 @@ void readWhole(const std::filesystem::path& path, std::vector<char>& buffer) {
     benchmark::DoNotOptimize(buffer.data());
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each load is followed by a plain read of the same file, untimed, for the counter
 // load_per_plain_read: side by side the two meet the same conditions of a machine shared with
 // other work, so their ratio holds steadier than that of two benchmarks run one after the other.
@@ -116,11 +113,11 @@ void load(benchmark::State& state) {
             memoryRatio =
                 static_cast<double>(loaded.heap.realBytes()) / static_cast<double>(fileBytes);
         }
-        loadSeconds += secondsSince(loadStart);
+        loadSeconds += bench::secondsSince(loadStart);
         state.PauseTiming();
         const auto readStart = std::chrono::steady_clock::now();
         readWhole(path, buffer);
-        plainReadSeconds += secondsSince(readStart);
+        plainReadSeconds += bench::secondsSince(readStart);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
@@ -189,10 +186,5 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, registerAll);
 }
