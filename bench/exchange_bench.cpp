@@ -2,7 +2,6 @@
 // the same bytes: a GEDCOM file of 100,000 individuals imported as a tree file, and a tree of
 // 100,000 persons exported as GEDCOM. Each should take at most twice the plain transfer.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -78,27 +77,20 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 // The files, written once per run in a directory of their own, and removed at the end.
 struct Files {
-    std::filesystem::path directory;
-    std::filesystem::path gedcom;    // 100,000 individuals
-    std::filesystem::path imported;  // the tree file the import writes
-    std::filesystem::path persons;   // a tree file of 100,000 persons
-    std::filesystem::path exported;  // the GEDCOM file the export writes
+    bench::ScratchDirectory scratch{"exchange-bench"};
+    const std::filesystem::path& directory = scratch.path();
+    std::filesystem::path gedcom = directory / "family.ged";      // 100,000 individuals
+    std::filesystem::path imported = directory / "IMPORTED.SMP";  // the tree file the import writes
+    std::filesystem::path persons = directory / "FAMILY.SMP";     // a tree file of 100,000 persons
+    std::filesystem::path exported =
+        directory / "exported.ged";  // the GEDCOM file the export writes
 
     Files() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "exchange-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        directory = pattern;
-        gedcom = directory / "family.ged";
-        imported = directory / "IMPORTED.SMP";
-        persons = directory / "FAMILY.SMP";
-        exported = directory / "exported.ged";
         writeBytes(gedcom, familyGedcom(100'000));
         const bench::BuiltTree<PersonNode> family = bench::makeFamily(100'000);
         if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved)
             std::abort();
     }
-    ~Files() { std::filesystem::remove_all(directory); }
 };
 
 const Files& files() {

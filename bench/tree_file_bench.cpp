@@ -36,21 +36,15 @@ void writeWhole(const std::filesystem::path& path, const BuiltTree<Node>& built)
 
 // The two files, written once per run in a directory of their own, and removed at the end.
 struct Files {
-    std::filesystem::path directory;
-    std::filesystem::path persons;
-    std::filesystem::path accounts;
+    bench::ScratchDirectory scratch{"tree-file-bench"};
+    const std::filesystem::path& directory = scratch.path();
+    std::filesystem::path persons = directory / "FAMILY.SMP";
+    std::filesystem::path accounts = directory / "HOUSE.mkp";
 
     Files() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tree-file-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        directory = pattern;
-        persons = directory / "FAMILY.SMP";
-        accounts = directory / "HOUSE.mkp";
         writeWhole(persons, makeFamily(100'000));
         writeWhole(accounts, makeAccounts(1'000'000));
     }
-    ~Files() { std::filesystem::remove_all(directory); }
 };
 
 const Files& files() {
