@@ -60,6 +60,9 @@ struct ProgramState {
     bool noTree = true;
     bool treeChanged = false;
     std::string currentFileName = std::string(30, ' ');
+    // The whole name of the file the tree was read from or last saved to; currentFileName may
+    // hold it shortened to 30 characters, which can name another file. Empty for a new tree.
+    std::string fileOfTree;
     // The other file-name buffers: the name typed at the save prompt and three notes-file names.
     std::string typedFileName = std::string(30, ' ');
     std::array<std::string, 3> notesFileNames{std::string(30, ' '), std::string(30, ' '),
@@ -74,8 +77,9 @@ struct ProgramState {
     // Set by the save dialog when a save the user asked for was refused or could not be
     // written, so that OPEN and QUIT do not go on as if it had been made.
     bool saveFailed = false;
-    // The files the tree holds only a part of, because memory ran out while they were read:
-    // saving the tree under one of these names would cut that file down. Cleared with the tree.
+    // The files the tree holds only a part of, because memory ran out while they were read or
+    // their links do not reach all of their records: saving the tree under one of these names
+    // would cut that file down. Cleared with the tree.
     std::vector<std::string> partlyLoadedFiles;
     // The labels of pictures whose label file could not be written when the picture was left:
     // the file's name and the record it should hold. They are shown with the picture again and

@@ -53,20 +53,23 @@ void blankMessage(const tree::NotesText& text, int row) {
 
 }  // namespace
 
-void loadNotes(tree::NotesText& text) {
+bool loadNotes(tree::NotesText& text) {
     std::string name = tree::notesFileName(state().currentFileName);
+    if (platform::isTakenByNonFile(name)) return false;
     notesFileNameBuffer() = tree::nameBuffer(name);
     text.clear();
     if (auto path = platform::findFile(name)) {
         // A file that is there but cannot be read is left alone, not made empty.
-        if (std::FILE* file = std::fopen(path->c_str(), "rb")) {
+        if (std::FILE* file = platform::openRegularFile(*path)) {
             tree::readNotes(file, text, text.lineCount() - 1);
             std::fclose(file);
         }
-    } else if (std::FILE* made = std::fopen(platform::pathForWriting(name).c_str(), "wb")) {
-        std::fclose(made);
+    } else {
+        platform::AtomicFileWriter made(name);
+        made.commit();
     }
     if (core::isKantelvo()) state().notesLoaded = true;
+    return true;
 }
 
 void tellOfKeptLines(const tree::NotesText& text, int screenRows) {

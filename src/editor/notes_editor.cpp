@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
+#include "tree/file_names.h"
 
 namespace editor {
 namespace {
@@ -42,11 +43,22 @@ int pointerColumn() {
     return std::min(shell::mouseX() / pixelsPerCell + 1, 80);
 }
 
-void refuseUnnamedTree() {
+void refuseWithReason(const std::string& reason) {
     if (screen().whereX() != 1) screen().writeLine();
-    screen().writeLine(shell::say("save your data first", "tallenna tiedot ensin"));
+    screen().writeLine(reason);
     screen().writeLine(shell::say("press any key", "paina jotain näppäintä"));
     machine().readLine();
+}
+
+void refuseUnnamedTree() {
+    refuseWithReason(shell::say("save your data first", "tallenna tiedot ensin"));
+}
+
+// A directory, a FIFO or a dangling link has the notes file's name: it is left alone.
+void refuseNotesName() {
+    const std::string name = tree::notesFileName(state().currentFileName);
+    refuseWithReason(shell::say(name + " is not a file: the notes cannot be kept there",
+                                name + " ei ole tiedosto: muistiinpanoja ei voi tallettaa siihen"));
 }
 
 void placeCursor(const Session& session) {
@@ -144,7 +156,10 @@ void notesEditor() {
         return;
     }
     tree::NotesText& text = tree::notesText();
-    if (!state().editorTextChanged) loadNotes(text);
+    if (!state().editorTextChanged && !loadNotes(text)) {
+        refuseNotesName();
+        return;
+    }
 
     int rememberedRows = screen().rows();
     std::uint8_t rememberedAttribute = screen().textAttribute();

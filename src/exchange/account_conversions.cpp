@@ -34,6 +34,12 @@ bool loadInput(const ConversionUsage& usage, const ConversionArguments& files,
         conversionFailed(usage, files.output + " would replace the tree file");
         return false;
     }
+    // The notes beside the tree are kept in no other file.
+    if (const auto notesFile = notesFileBeside(files.input);
+        notesFile && sameFile(*notesFile, files.output)) {
+        conversionFailed(usage, files.output + " would replace the notes beside the tree");
+        return false;
+    }
     FileError error;
     if (!loadTreeFile(files.input, loaded, error)) {
         conversionFailed(usage, error.message);
@@ -69,6 +75,7 @@ int exportJournal(const std::vector<std::string>& arguments) {
     if (rootSum != outcome.journal->cash)
         std::cout << "note: the root's sum in the tree file is " << rootSum
                   << ", not the total of its receipts\n";
+    std::cout << unreachedNote(loaded.unreached);
     return 0;
 }
 
@@ -83,7 +90,8 @@ int exportCsv(const std::vector<std::string>& arguments) {
         return conversionFailed(csvUsage, error.message);
     std::size_t rows = 0;
     tree::forEachPreorder(loaded.root, [&rows](const tree::AccountNode&) { ++rows; });
-    std::cout << "saldoma: " << files->output << ": " << rows << " rows\n";
+    std::cout << "saldoma: " << files->output << ": " << rows << " rows\n"
+              << unreachedNote(loaded.unreached);
     return 0;
 }
 

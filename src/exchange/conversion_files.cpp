@@ -16,8 +16,11 @@ namespace exchange {
 namespace {
 
 OpenFile openForReading(const std::string& path, FileError& error) {
-    OpenFile file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) error.message = "cannot read " + path + ": " + std::strerror(errno);
+    OpenFile file(platform::openRegularFile(path), &std::fclose);
+    if (!file)
+        error.message =
+            "cannot read " + path + ": " +
+            (errno == EINVAL ? std::string("not a regular file") : std::strerror(errno));
     return file;
 }
 
@@ -92,6 +95,7 @@ bool writeFileInPieces(
                       });
     if (made && file.commit()) return true;
     error.message = "cannot write " + path;
+    if (!file.failure().empty()) error.message += ": " + file.failure();
     return false;
 }
 
@@ -108,7 +112,9 @@ bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& er
     tree::NodeMaker<Node> makeNode = [&tree] {
         return tree.heap.template makeForOverwrite<Node>(tree::RecordKind<Node>::size);
     };
-    tree.root = tree::readTreeFile<Node>(file.get(), makeNode, {}).root;
+    const tree::LoadResult<Node> loaded = tree::readTreeFile<Node>(file.get(), makeNode, {});
+    tree.root = loaded.root;
+    tree.unreached = tree::nodeRecordsIn<Node>(file.get()) - loaded.linked;
     if (!tree.root) error.message = holdsNoTree(path);
     return tree.root != nullptr;
 }
@@ -130,6 +136,12 @@ template bool loadTreeFile<tree::PersonNode>(const std::string&, LoadedTree<tree
 template bool loadTreeFile<tree::AccountNode>(const std::string&, LoadedTree<tree::AccountNode>&,
                                               FileError&);
 template OpenFile openTreeFile<tree::PersonNode>(const std::string&, FileError&);
+
+std::string unreachedNote(std::uint64_t unreached) {
+    if (unreached == 0) return {};
+    return "note: " + std::to_string(unreached) +
+           " records of the tree file are not reached by its links and are left out\n";
+}
 
 std::optional<std::string> notesFileBeside(const std::string& treePath) {
     const auto path = notesPathOf(treePath);

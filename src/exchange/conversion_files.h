@@ -43,7 +43,11 @@ template <typename Node>
 struct LoadedTree {
     platform::NodeHeap heap{std::numeric_limits<std::uint64_t>::max()};
     Node* root = nullptr;
+    std::uint64_t unreached = 0;  // records of the file its links do not reach, left out
 };
+
+// The summary's line about records a tree file's links do not reach; empty when there are none.
+std::string unreachedNote(std::uint64_t unreached);
 
 // Loads the whole tree, as many records as the file holds; false, with the reason, when the
 // file cannot be read or holds no root.
@@ -54,7 +58,7 @@ using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // The tree file open for reading, for walking its records from the start as often as needed
 // (tree::walkTreeFile) instead of loading it; null, with the reason, when the file cannot be
-// read or holds no root.
+// read, is not a regular file, or holds no root.
 template <typename Node>
 OpenFile openTreeFile(const std::string& path, FileError& error);
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "exchange/conversion_arguments.h"
+#include "exchange/conversion_files.h"
 #include "exchange/gedcom_files.h"
 
 namespace exchange {
@@ -21,7 +22,8 @@ int exportGedcom(const std::vector<std::string>& arguments) {
     std::cout << "kantelvo: " << files->output << ": " << counts.persons << " persons, "
               << counts.partners << " partners and " << counts.families << " families"
               << (exported.notes ? "; the notes beside the tree are a note of the root" : "")
-              << "\n";
+              << "\n"
+              << unreachedNote(exported.unreached);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/gedcom_files.h"
 
+#include <algorithm>
+
 #include "exchange/character_sets.h"
 #include "exchange/conversion_files.h"
 #include "exchange/gedcom_records.h"
@@ -42,15 +44,19 @@ GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string
     const std::vector<std::string> notes = notesBeside(treePath);
     exported.notes = !notes.empty();
     // The persons straight from the file, each walk from its start.
-    const PersonWalk persons = [&tree](const tree::NodeVisit<tree::PersonNode>& visit) {
+    std::uint64_t reached = 0;
+    const PersonWalk persons = [&tree, &reached](const tree::NodeVisit<tree::PersonNode>& visit) {
         std::rewind(tree.get());
-        return tree::walkTreeFile(tree.get(), visit);
+        const std::uint64_t visited = tree::walkTreeFile(tree.get(), visit);
+        reached = std::max(reached, visited);
+        return visited;
     };
     auto writeText = [&](const GedcomPieces& write) {
         exported.counts = writeGedcom(persons, notes, write);
         return exported.counts.written;
     };
     if (!writeFileInPieces(gedcomPath, writeText, error)) exported.error = error.message;
+    exported.unreached = tree::nodeRecordsIn<tree::PersonNode>(tree.get()) - reached;
     return exported;
 }
 
@@ -90,7 +96,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
     imported.brokenPointers = file->brokenPointers;
     const ImportWrite written = writeDescendants(*file, *root, platform::HostPath{treePath});
     imported.counts = written.counts;
-    if (!written.saved) imported.error = "cannot write " + treePath;
+    if (!written.saved) imported.error = "cannot write " + treePath + written.failure;
     return imported;
 }
 

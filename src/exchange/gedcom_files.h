@@ -2,6 +2,7 @@
 // kantelvo's two conversions from file to file, as the command line runs them (without their
 // messages) and as the benchmark measures them.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,9 @@ namespace exchange {
 
 struct GedcomFileExport {
     GedcomCounts counts;
-    bool notes = false;  // the notes beside the tree went into the file
-    std::string error;   // empty when the file was written
+    bool notes = false;           // the notes beside the tree went into the file
+    std::uint64_t unreached = 0;  // records of the tree file its links do not reach
+    std::string error;            // empty when the file was written
 };
 
 // The tree file at `treePath` as a GEDCOM file at `gedcomPath`.

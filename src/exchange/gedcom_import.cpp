@@ -265,6 +265,7 @@ ImportWrite writeDescendants(const GedcomFile& file, std::size_t root,
                              writer.add(person, links);
                          });
     written.saved = writer.finish().saved;
+    if (!written.saved && !writer.failure().empty()) written.failure = ": " + writer.failure();
     return written;
 }
 

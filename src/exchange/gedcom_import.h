@@ -3,6 +3,7 @@
 // that are all different, as the tree file keeps them.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct ImportedTree {
 
 struct ImportWrite {
     ImportCounts counts;
-    bool saved = false;  // false: the file could not be written, and an old one is as it was
+    bool saved = false;   // false: the file could not be written, and an old one is as it was
+    std::string failure;  // then why, as ": No space left on device"
 };
 
 // The individual whose identifier is `xref`, written with or without its @ signs.

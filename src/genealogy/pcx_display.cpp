@@ -193,7 +193,7 @@ void photoErrorReport(std::string_view message) {
 
 bool pcxDisplay(std::string_view name) {
     auto path = platform::findFile(name);
-    std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+    std::FILE* file = path ? platform::openRegularFile(*path) : nullptr;
     if (!file) {
         photoErrorReport(shell::text("missä tiedosto"));
         return false;

@@ -35,7 +35,7 @@ std::string withoutTrailingBlanks(std::string_view name) {
 bool canOpen(const std::string& name) {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos) return false;
     auto path = platform::findFile(name);
-    std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+    std::FILE* file = path ? platform::openRegularFile(*path) : nullptr;
     if (!file) return false;
     std::fclose(file);
     return true;
@@ -76,7 +76,7 @@ PhotoLabels loadLabels(const std::string& name, bool& unsaved) {
         return fromLabelRecord(record);
     }
     if (auto path = platform::findFile(name)) {
-        std::FILE* file = std::fopen(path->c_str(), "rb");
+        std::FILE* file = platform::openRegularFile(*path);
         if (!file) return freeLabels();
         PhotoLabels labels = readLabelFile(file);
         std::fclose(file);

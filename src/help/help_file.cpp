@@ -74,7 +74,7 @@ bool isRegularFile(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<HelpText> readHelpFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = platform::openRegularFile(path);
     if (!file) return std::nullopt;
     HelpText text;
     LineCollector collector(text);

@@ -68,7 +68,7 @@ bool createWithDefaults() {
 std::optional<SettingsRecord> lastRecordOfFile() {
     auto path = platform::findFile(settingsFileName);
     if (!path) return std::nullopt;
-    std::FILE* file = std::fopen(path->c_str(), "rb");
+    std::FILE* file = platform::openRegularFile(*path);
     if (!file) return std::nullopt;
     SettingsRecord last;
     RecordBytes bytes{};
@@ -80,7 +80,7 @@ std::optional<SettingsRecord> lastRecordOfFile() {
 std::optional<std::vector<std::uint8_t>> wholeFile() {
     auto path = platform::findFile(settingsFileName);
     if (!path) return std::vector<std::uint8_t>{};
-    std::FILE* file = std::fopen(path->c_str(), "rb");
+    std::FILE* file = platform::openRegularFile(*path);
     if (!file) return std::nullopt;
     std::vector<std::uint8_t> content;
     std::array<std::uint8_t, 512> block{};

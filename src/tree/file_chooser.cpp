@@ -165,7 +165,7 @@ template <typename Node>
 TreeFile openTreeFile(const std::string& name) {
     auto path = platform::findFile(name);
     if (!path) return {};
-    std::FILE* file = std::fopen(path->c_str(), "rb");
+    std::FILE* file = platform::openRegularFile(*path);
     if (!file) return {};
     std::fseek(file, 0, SEEK_END);
     long size = std::ftell(file);
@@ -196,11 +196,16 @@ void askAboutChangedNotes(const std::string& previousName) {
     state().editorTextChanged = false;
 }
 
-// Reads the file into the tree (or, when combining, into the branch to be grafted). Returns,
-// for a file that did not fit in memory, the heap size that would have held it whole.
+// What a load left out of the file.
+struct LoadShortfall {
+    std::optional<std::uint64_t> heapBytes;  // a file that did not fit: the heap that holds it
+    std::uint64_t unreached = 0;             // records its links do not reach
+};
+
+// Reads the file into the tree (or, when combining, into the branch to be grafted).
 template <typename Node>
-std::optional<std::uint64_t> load(const TreeFile& opened, const std::string& name,
-                                  const std::string& previousName) {
+LoadShortfall load(const TreeFile& opened, const std::string& name,
+                   const std::string& previousName) {
     bool kantelvo = core::isKantelvo();
     if (!state().combining) {
         shell::runHook(shell::hooks().discardTree);
@@ -230,12 +235,15 @@ std::optional<std::uint64_t> load(const TreeFile& opened, const std::string& nam
     // A listed name longer than the buffer keeps its extension, so SAVE writes a file that OPEN
     // lists again; the long file itself is left as it was.
     state().currentFileName = nameBuffer(fittedName(name));
+    state().fileOfTree = name;
     if (!kantelvo) core::treeLinks<Node>().bookmark = {};
     if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
     machine().pauseMs(1000);
-    if (!result.memoryRanOut || result.records >= opened.nodes) return std::nullopt;
+    if (result.linked >= opened.nodes) return {};
+    // The tree holds a part of the file: saving it there would lose the rest.
     state().partlyLoadedFiles.push_back(name);
-    return heapBytesForWhole(usedBefore, opened.nodes * RecordKind<Node>::size);
+    if (!result.memoryRanOut) return {std::nullopt, opened.nodes - result.linked};
+    return {heapBytesForWhole(usedBefore, opened.nodes * RecordKind<Node>::size), 0};
 }
 
 }  // namespace
@@ -271,7 +279,9 @@ void chooseAndLoad() {
             machine().pauseMs(1000);
             continue;
         }
-        warnWhenTooBig(load<Node>(opened, result.name, kept));
+        const LoadShortfall shortfall = load<Node>(opened, result.name, kept);
+        if (shortfall.unreached > 0) warnOfUnreachedRecords(shortfall.unreached);
+        warnWhenTooBig(shortfall.heapBytes);
         return;
     }
 }

@@ -48,4 +48,18 @@ void warnWhenTooBig(std::optional<std::uint64_t> heapBytes) {
     if (kantelvo) screen().textColor(14);
 }
 
+void warnOfUnreachedRecords(std::uint64_t unreached) {
+    const std::string count = std::to_string(unreached);
+    screen().clearScreen();
+    screen().writeLine(say(count + " RECORDS OF THE FILE ARE NOT REACHED BY ITS LINKS: THEY WERE "
+                                   "NOT LOADED !",
+                           "TIEDOSTON " + count +
+                               " TIETUETTA ON LINKKIEN ULOTTUMATTOMISSA: NIITÄ "
+                               "EI LADATTU !"));
+    screen().writeLine(say("The file is not saved over: save the tree under another name.",
+                           "Tiedoston päälle ei tallenneta: tallenna puu toisella nimellä."));
+    screen().writeLine(say("press ENTER", "paina ENTER"));
+    machine().readLine();
+}
+
 }  // namespace tree

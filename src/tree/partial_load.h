@@ -1,6 +1,7 @@
 #pragma once
-// A tree file that does not fit in the node heap is loaded in part. The user is told so, and
-// told the --heap-size that would hold it whole.
+// A tree file that does not fit in the node heap, or whose links do not reach all of its
+// records, is loaded in part. The user is told so, and told the --heap-size that would hold it
+// whole.
 #include <cstdint>
 #include <optional>
 
@@ -14,5 +15,9 @@ std::uint64_t heapBytesForWhole(std::uint64_t usedBefore, std::uint64_t fileReco
 // part (both programs); kantelvo also warns whenever free memory is nearly gone, as it does
 // after every OPEN, and then clears the screen and leaves the text colour yellow.
 void warnWhenTooBig(std::optional<std::uint64_t> heapBytes);
+
+// The warning after OPEN or combining a file whose links do not reach all of its records: how
+// many were left out, and that the file is not saved over under its own name. Waits for Enter.
+void warnOfUnreachedRecords(std::uint64_t unreached);
 
 }  // namespace tree

@@ -27,9 +27,16 @@ std::string programExtension() {
     return core::isKantelvo() ? ".SMP" : ".mkp";
 }
 
-// The line typed at the prompt; empty when the user gave no name.
-std::string askForName() {
+// The line typed at the prompt; empty when the user gave no name. A reason for asking, when
+// given, stands in light red below the box.
+std::string askForName(const std::string& reason = {}) {
     shell::drawBox(1, 11, 75, 16, 0, 3);
+    if (!reason.empty()) {
+        screen().textBackground(0);
+        shell::writeAt(3, 18, 12, reason);
+        screen().textBackground(3);
+        screen().textColor(0);
+    }
     screen().gotoXY(3, 13);
     screen().write(say("type the filename or press ENTER to exit: ",
                        "MILLÄ TIEDOSTONIMELLÄ TALLENNETAAN? paina ENTER,jos et tallenna: "));
@@ -49,6 +56,14 @@ void refuseSave(const std::string& why) {
     shell::writeAt(3, 18, 12, why);
     shell::warningSound();
     machine().pauseMs(2500);
+}
+
+// The tree's own file was read under a longer name than the name buffer holds, and the name
+// kept for it finds another file: saving there would replace that file.
+bool namesAnotherFile(const std::string& target) {
+    const std::string& own = state().fileOfTree;
+    return !own.empty() && !sameFileName(own, target) && platform::findFile(target) &&
+           !platform::isSameFile(own, target);
 }
 
 bool holdsOnlyAPartOf(const std::string& target) {
@@ -91,7 +106,7 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     std::string to = notesFileName(targetName);
     NotesText& text = notesText();
     auto path = platform::findFile(from);
-    std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+    std::FILE* file = path ? platform::openRegularFile(*path) : nullptr;
     if (!file) return;
     // Notes the editor has read are copied from memory, with any edits not yet saved. saldoma
     // reads the old file instead, except while the editor holds unsaved edits: reading the file
@@ -126,10 +141,15 @@ void saveDialog() {
     std::string previousName = state().currentFileName;
     std::string target;
     // A tree without a name cannot be saved under it: the name is asked for instead.
+    std::string reason;
     if (state().saveUnderCurrentName && state().currentFileName[0] != ' ') {
         target = trimmedName(state().currentFileName);
-    } else {
-        std::string typed = askForName();
+        if (namesAnotherFile(target))
+            reason = say(target + " IS ANOTHER FILE: type a name for this tree !",
+                         target + " ON TOINEN TIEDOSTO: anna tälle puulle nimi !");
+    }
+    if (target.empty() || !reason.empty()) {
+        std::string typed = askForName(reason);
         if (typed.empty()) return;
         if (NameProblem problem = nameProblem(typed); problem != NameProblem::none) {
             refuseSave(nameProblemText(problem) +
@@ -165,6 +185,7 @@ void saveDialog() {
     if (nameBuffer(target) != nameBuffer(previousName) && previousName[0] != ' ')
         copyNotes(previousName, target);
     state().currentFileName = nameBuffer(target);
+    state().fileOfTree = target;
 }
 
 template void saveDialog<PersonNode>();

@@ -17,6 +17,7 @@ void discardTree() {
     state.accounts.lastViewNode = nullptr;
     state.accounts.bookmark = {};
     state.partlyLoadedFiles.clear();
+    state.fileOfTree.clear();
 }
 
 }  // namespace tree

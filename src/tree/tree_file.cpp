@@ -1,5 +1,7 @@
 #include "tree/tree_file.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -68,7 +70,8 @@ class Loader {
         if (!records_.next() || !records_.next()) return {};
         // The root is read whatever memory is free: the reserve guards the records below it.
         Read root;
-        if (!readRecord(root, /*reserveApplies=*/false)) return {nullptr, 0, memoryRanOut_};
+        if (!readRecord(root, /*reserveApplies=*/false)) return {nullptr, 0, memoryRanOut_, 0};
+        std::uint64_t linked = 1;
         // The root's own nextSibling is never followed: it waits for nothing.
         Read previous = root;
         Read next;
@@ -88,8 +91,9 @@ class Loader {
             }
             places.placed(next.node, next.links);
             previous = next;
+            ++linked;
         }
-        return {root.node, recordsRead_, memoryRanOut_};
+        return {root.node, recordsRead_, memoryRanOut_, linked};
     }
 
   private:
@@ -240,6 +244,14 @@ std::uint64_t walkTreeFile(std::FILE* file, const NodeVisit<Node>& visit) {
     return visited;
 }
 
+template <typename Node>
+std::uint64_t nodeRecordsIn(std::FILE* file) {
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0) return 0;
+    const std::uint64_t records = static_cast<std::uint64_t>(info.st_size) / RecordKind<Node>::size;
+    return records > 2 ? records - 2 : 0;
+}
+
 template class TreeFileWriter<PersonNode>;
 template class TreeFileWriter<AccountNode>;
 template SaveResult writeTreeFile<PersonNode>(std::string_view, const PersonNode*,
@@ -257,6 +269,8 @@ template LoadResult<PersonNode> readTreeFile<PersonNode>(std::FILE*, const NodeM
 template LoadResult<AccountNode> readTreeFile<AccountNode>(std::FILE*,
                                                            const NodeMaker<AccountNode>&,
                                                            const LoadLimits&);
+template std::uint64_t nodeRecordsIn<PersonNode>(std::FILE*);
+template std::uint64_t nodeRecordsIn<AccountNode>(std::FILE*);
 template std::uint64_t walkTreeFile<PersonNode>(std::FILE*, const NodeVisit<PersonNode>&);
 template std::uint64_t walkTreeFile<AccountNode>(std::FILE*, const NodeVisit<AccountNode>&);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/dos_files.h"
@@ -47,8 +48,9 @@ class TreeFileWriter {
     // The node's record, with the links its pointers have or with the links given.
     void add(const Node& node);
     void add(const Node& node, const LinkPresence& links);
-    // False once opening or any write has failed.
+    // False once opening or any write has failed; then why, in a few words.
     bool ok() const { return records_.ok(); }
+    const std::string& failure() const { return file_.failure(); }
     SaveResult finish();
 
   private:
@@ -86,7 +88,16 @@ struct LoadResult {
     // Loading was cut short by memory (the reserve, or no node could be made), not by the end
     // of the file; records may then be left unread.
     bool memoryRanOut = false;
+    // The nodes linked into the tree. Below the file's node records when memory ran out, or
+    // when the links of the records read promise no place for the next one: the records from
+    // there on are not reached (a file damaged, or made by another tool).
+    std::uint64_t linked = 0;
 };
+
+// The node records a tree file holds after its two leading ones (a short last record does not
+// count), from the size of the open file.
+template <typename Node>
+std::uint64_t nodeRecordsIn(std::FILE* file);
 
 // Reads a tree from an open file positioned at its start: skips the two leading records, reads
 // the root and everything that follows in file order, and links the nodes. A file that ends

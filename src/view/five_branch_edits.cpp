@@ -124,6 +124,8 @@ void FiveBranchEditor<Node>::makeRoot() {
     makeRootPrompt();
     Node* const newRoot = clickedNode();
     if (!newRoot) return;
+    // The root clicked again changes nothing.
+    if (newRoot != links().treeRoot) core::state().treeChanged = true;
     tree::makeRoot(*newRoot);
     links().currentNode = links().treeRoot;
     links().lastViewNode = nullptr;

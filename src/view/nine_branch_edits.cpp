@@ -269,6 +269,7 @@ void NineBranchEditor<Node>::move(Node& source, Node& target) {
     Node& oldParent = *source.parent;
     if (!tree::moveBranch(source, target)) return;
     if (kind_.sumsAfterMove) kind_.sumsAfterMove(source, oldParent, target);
+    core::state().treeChanged = true;
     shell::moveTune();
 }
 

@@ -14,7 +14,7 @@
 // bit 4 in lower case; bits 5 and 6 the size unit (1 byte, one record, 64 KB, 16 MB); bit 7
 // the date shift. Files hold zeros (sparse), so a chosen one loads as a lone root.
 //
-// Esc ends the keys. The chooser must list, page and open without a crash and end without
+// Esc and Enter end the keys. The chooser must list, page and open without a crash and end without
 // waiting for more input; a tree it loaded must be sound and have a name.
 // The fuzz target aborts on a fault; the unit tests run the seed corpus and every past
 // finding through the same check.
@@ -77,6 +77,9 @@ inline void playChooserKeys(InputBytes& input, testsupport::InputScript& script)
             script.click(8, 8 * ((key / 8) % 25));
     }
     script.key(testsupport::escape);
+    // Answers the warning after a file whose links leave records unreached (a file of zeros
+    // holds a lone root); a chooser that has ended leaves it unread.
+    script.key(testsupport::enter);
 }
 
 template <typename Node>

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/script.h"
@@ -55,6 +56,19 @@ const Conversion* conversionNamed(const ProgramInfo& info, const std::string& op
     return nullptr;
 }
 
+// A conversion that runs out of memory ends with one line and status 1; its output file is
+// written through a temporary file, which the unwinding removes, so an old output stays.
+int runConversion(const ProgramInfo& info, const Conversion& conversion,
+                  const std::vector<std::string>& arguments) {
+    try {
+        return conversion.run(arguments);
+    } catch (const std::bad_alloc&) {
+        std::cerr << info.name << ": " << conversion.option
+                  << ": out of memory; nothing was written\n";
+        return 1;
+    }
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
@@ -62,7 +76,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty()) {
         if (const Conversion* conversion = conversionNamed(info, arguments.front()))
-            return conversion->run({arguments.begin() + 1, arguments.end()});
+            return runConversion(info, *conversion, {arguments.begin() + 1, arguments.end()});
     }
     ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.options) {
