@@ -71,6 +71,14 @@ void branchLines(tree::AccountNode& account) {
     });
 }
 
+// The counts of the whole branch, for totals shown without its lines.
+void countBranch(tree::AccountNode& account) {
+    tree::forEachPreorder(&account, [](const tree::AccountNode& node) {
+        ++nodeCount();
+        if (!node.firstChild) ++leafCount();
+    });
+}
+
 void totals() {
     const std::string total = say("Total: ", "Yht: ") + std::to_string(nodeCount()) +
                               say("  with: ", "  josta vientejä: ") + std::to_string(leafCount()) +
@@ -97,7 +105,11 @@ bool reportOneBranch() {
     leafCount() = 0;
     const bool withLines = askForThePrinter();
     heading(account);
-    if (withLines) branchLines(account);
+    // Without a ready printer the lines are left out, but the totals are still the branch's.
+    if (withLines)
+        branchLines(account);
+    else
+        countBranch(account);
     totals();
     return true;
 }

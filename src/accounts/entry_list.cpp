@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 
 #include "accounts/account_sums.h"
 #include "accounts/sum_format.h"
@@ -25,7 +24,6 @@ using shell::say;
 
 constexpr int red = 4;
 constexpr int pageLines = 21;
-constexpr int listedFrom = -1, listedTo = 1000;
 constexpr int stopToneHz = 200, stopToneMs = 200;
 
 std::string entryLine(const tree::AccountNode& node) {
@@ -59,14 +57,11 @@ std::vector<const tree::AccountNode*> entriesInNumberOrder(const tree::AccountNo
     tree::forEachPreorder(root, [&](const tree::AccountNode& node) {
         if (withAccounts || !isAccount(node)) listed.push_back(&node);
     });
-    // Numbers the list never reached before come after 1000, so no receipt is left out.
-    auto order = [](const tree::AccountNode* node) {
-        const int number = node->receiptNumber;
-        return std::make_tuple(number < listedFrom || number > listedTo, number);
-    };
+    // Every number in ascending order, those below the accounts' -1 first, so the list is what
+    // its heading says and no receipt is left out; equal numbers keep their tree order.
     std::stable_sort(listed.begin(), listed.end(),
-                     [&](const tree::AccountNode* left, const tree::AccountNode* right) {
-                         return order(left) < order(right);
+                     [](const tree::AccountNode* left, const tree::AccountNode* right) {
+                         return left->receiptNumber < right->receiptNumber;
                      });
     return listed;
 }

@@ -11,10 +11,9 @@ namespace accounts {
 
 void entriesByNumber();
 
-// The nodes of the list in its order: by receipt number from -1 (expense accounts) and 0
-// (income accounts) up to 1000, nodes of equal number in preorder; then the receipts numbered
-// above 1000 or below -1 in the same order, so that none is missing. Accounts only when
-// `withAccounts`.
+// The nodes of the list in its order: by ascending receipt number, those below -1 (expense
+// accounts) and 0 (income accounts) first, nodes of equal number in preorder. Accounts only
+// when `withAccounts`.
 std::vector<const tree::AccountNode*> entriesInNumberOrder(const tree::AccountNode* root,
                                                            bool withAccounts);
 

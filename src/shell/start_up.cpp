@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
@@ -37,6 +38,8 @@ void askAboutMissingMouse() {
 }  // namespace
 
 void startUp() {
+    // Saves killed part way in an earlier run may have left their temporary files here.
+    platform::removeStaleTemporaries(".");
     mouseInit();
     machine().atProgramExit(mouseDone);
     registerGraphics();

@@ -13,6 +13,7 @@
 #include "tree/node_names.h"
 #include "tree/notes_file.h"
 #include "tree/tree_file.h"
+#include "tree/tree_walk.h"
 
 namespace tree {
 namespace {
@@ -72,13 +73,25 @@ bool holdsOnlyAPartOf(const std::string& target) {
     return false;
 }
 
+constexpr std::uint64_t listLinePauseMs = 50;
+// The listing's pauses of one save add up to at most this: a tree of the size the machine was
+// made for keeps its pace, a larger one shares the time between its lines instead of listing
+// for hours.
+constexpr std::uint64_t listingPausesMs = 3000;
+
+// The pause after each line of the listing of a tree of `nodes` nodes.
+std::uint64_t listLinePause(std::uint64_t nodes) {
+    if (nodes * listLinePauseMs <= listingPausesMs) return listLinePauseMs;
+    return listingPausesMs / nodes;
+}
+
 template <typename Node>
-void listProgress(const Node& node) {
+void listProgress(const Node& node, std::uint64_t pauseMs) {
     if (state().speedUp) return;
     std::string parentName =
         node.parent ? core::nameFieldText(nodeName(*node.parent)) : std::string(30, ' ');
     screen().writeLine(core::nameFieldText(nodeName(node)) + " : " + parentName);
-    machine().pauseMs(50);
+    if (pauseMs > 0) machine().pauseMs(pauseMs);
 }
 
 template <typename Node>
@@ -167,8 +180,12 @@ void saveDialog() {
     if (!kantelvo) state().currentFileName = nameBuffer(target);
     screen().clearScreen();
     Node blank = blankRecord<Node>();
-    SaveResult result = writeTreeFile<Node>(target, core::treeLinks<Node>().treeRoot, blank,
-                                            [](const Node& node) { listProgress(node); });
+    Node* const root = core::treeLinks<Node>().treeRoot;
+    std::uint64_t nodes = 0;
+    forEachPreorder(root, [&nodes](const Node&) { ++nodes; });
+    const std::uint64_t pauseMs = listLinePause(nodes);
+    SaveResult result = writeTreeFile<Node>(
+        target, root, blank, [pauseMs](const Node& node) { listProgress(node, pauseMs); });
     if (!result.saved) {
         state().saveFailed = true;
         state().currentFileName = previousName;

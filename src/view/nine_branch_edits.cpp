@@ -185,6 +185,8 @@ void NineBranchEditor<Node>::removeBranch(Node& node) {
     tree::cutBranch(node);
     if (kind_.sumsAfterRemoval) kind_.sumsAfterRemoval(node, parent);
     links().currentNode = shownRemoved ? &parent : shown;
+    // The hint of more children belonged to the node removed; the redraw finds the parent's.
+    if (shownRemoved) screen_.clearMore();
     core::state().treeChanged = true;
 }
 

@@ -40,7 +40,7 @@ std::string sumOf(const AccountNode& node) {
     return text.erase(0, text.find_first_not_of(' '));
 }
 
-TEST(EntryOrder, ByNumberInPreorderWithTheNumbersOutsideTheOldRangeLast) {
+TEST(EntryOrder, ByAscendingNumberInPreorderFromTheNumbersBelowTheAccounts) {
     AccountTreeBuilder nodes;
     AccountNode* root = nodes.income(nullptr, "ROOT");
     AccountNode* costs = nodes.expense(root, "COSTS");
@@ -51,9 +51,10 @@ TEST(EntryOrder, ByNumberInPreorderWithTheNumbersOutsideTheOldRangeLast) {
     nodes.add(costs, "LOW", -7);
     nodes.add(root, "SECOND2", 2);
     nodes.add(root, "TOP", 1000);
-    EXPECT_EQ(titles(entriesInNumberOrder(root, false)), "R1 FIRST2 SECOND2 R3 TOP LOW BIG");
+    nodes.add(root, "LOWER", -300);
+    EXPECT_EQ(titles(entriesInNumberOrder(root, false)), "LOWER LOW R1 FIRST2 SECOND2 R3 TOP BIG");
     EXPECT_EQ(titles(entriesInNumberOrder(root, true)),
-              "COSTS ROOT R1 FIRST2 SECOND2 R3 TOP LOW BIG");
+              "LOWER LOW COSTS ROOT R1 FIRST2 SECOND2 R3 TOP BIG");
 }
 
 TEST(ListLineEnding, SaysWhatTheNodeIs) {
