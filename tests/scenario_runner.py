@@ -18,6 +18,9 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! file NAME cp437: Äiti\\r\\n      ... from text in code page 437, as the programs store it
     #! file NAME from: FIXTURE         ... as a copy of a file under the fixtures folder
     #! read-only NAME                  a file made before the run is left without write permission
+    #! make NAME fifo|directory          a FIFO or a directory of that name made before the run
+    #! link NAME -> TARGET             a symbolic link made before the run (TARGET relative, in
+                                       the run's directory; it need not exist)
     #! check-file NAME hex: ...        after the run: the file holds exactly these bytes
     #! check-file NAME text: ...       ... exactly this UTF-8 text (dumps, printer output)
     #! check-file NAME cp437: ...      ... exactly this text in code page 437 (notes, labels)
@@ -30,6 +33,7 @@ The script's own comment lines starting with "#!" say how to run it and what to 
                                        hold the day of the save in saldoma)
     #! check-file-contains NAME text: ...  the same as check-file NAME contains: ...
     #! check-missing NAME              ... the file does not exist
+    #! check-kind NAME fifo|directory|link  ... NAME is still of that kind
     #! check-only-files: NAME ...      the run's directory holds these files and no others
     #! check-stdout-contains TEXT      the standard output holds TEXT
     #! check-stderr-contains TEXT      the standard error holds TEXT
@@ -48,6 +52,7 @@ import resource
 import shlex
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -108,12 +113,17 @@ class Scenario:
         self.only_files_line = 0
         self.stdout_contains = []
         self.stderr_contains = []
+        self.specials = []         # (name, "fifo" or "directory")
+        self.links = []            # (name, target)
 
 
 FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|cp437|from):\s?(.*)$")
 CHECK_FILE_DIRECTIVE = re.compile(
     r"^check-file\s+(\S+)\s+(hex|text|cp437|contains|contains-cp437|size|same-as|same-nodes-as):\s?(.*)$")
 CHECK_FILE_CONTAINS_DIRECTIVE = re.compile(r"^check-file-contains\s+(\S+)\s+(text|cp437):\s?(.*)$")
+MAKE_DIRECTIVE = re.compile(r"^make\s+(\S+)\s+(fifo|directory)$")
+LINK_DIRECTIVE = re.compile(r"^link\s+(\S+)\s+->\s+(\S+)$")
+CHECK_KIND_DIRECTIVE = re.compile(r"^check-kind\s+(\S+)\s+(fifo|directory|link)$")
 # How the text of each kind becomes bytes.
 CODE_PAGES = {"text": "utf-8", "contains": "utf-8", "cp437": "cp437", "contains-cp437": "cp437"}
 
@@ -185,6 +195,12 @@ def read_scenario(script_path, fixtures):
             else:
                 joined_checks[(name, kind)] = len(scenario.checks)
                 scenario.checks.append((kind, name, expected, number))
+        elif match := MAKE_DIRECTIVE.match(directive):
+            scenario.specials.append((safe_name(match[1], number), match[2]))
+        elif match := LINK_DIRECTIVE.match(directive):
+            scenario.links.append((safe_name(match[1], number), safe_name(match[2], number)))
+        elif match := CHECK_KIND_DIRECTIVE.match(directive):
+            scenario.checks.append(("kind", safe_name(match[1], number), match[2], number))
         elif directive.startswith("read-only "):
             scenario.read_only.append(safe_name(directive[len("read-only "):].strip(), number))
         elif directive.startswith("check-missing "):
@@ -246,6 +262,14 @@ def check_files(scenario, folder):
     for kind, name, expected, line in scenario.checks:
         path = find_file(folder, name)
         where = f"line {line}: {name}"
+        if kind == "kind":
+            exact = os.path.join(folder, name)
+            is_kind = {"fifo": lambda: stat.S_ISFIFO(os.lstat(exact).st_mode),
+                       "directory": lambda: os.path.isdir(exact) and not os.path.islink(exact),
+                       "link": lambda: os.path.islink(exact)}[expected]
+            if not os.path.lexists(exact) or not is_kind():
+                failures.append(f"{where} is no longer a {expected}")
+            continue
         if kind == "missing":
             if path:
                 failures.append(f"{where} should not exist, but it does")
@@ -340,6 +364,12 @@ def run(arguments):
                 made.write(content)
         for name in scenario.read_only:
             os.chmod(os.path.join(folder, name), 0o444)
+        for name, kind in scenario.specials:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            os.mkfifo(path) if kind == "fifo" else os.makedirs(path, exist_ok=True)
+        for name, target in scenario.links:
+            os.symlink(target, os.path.join(folder, name))
         if scenario.command_line is not None:
             command = [executable] + scenario.command_line
         else:

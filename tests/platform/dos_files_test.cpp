@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,6 +24,14 @@ class DosFilesTest : public ::testing::Test {
   protected:
     static void make(const std::string& name, const std::string& content = "x") {
         std::ofstream(name) << content;
+    }
+    static std::string contentOf(const std::string& name) {
+        std::ifstream file(name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    }
+    static bool writes(const std::string& name, const std::string& content) {
+        AtomicFileWriter writer(HostPath{name});
+        return writer.write(content.data(), content.size()) && writer.commit();
     }
     testsupport::ScratchDirectory directory_;
 };
@@ -146,6 +159,93 @@ TEST_F(DosFilesTest, AnAtomicWriteIntoAReadOnlyDirectoryFailsCleanly) {
     EXPECT_FALSE(writer.ok());
     EXPECT_FALSE(writer.commit());
     chmod(".", 0755);
+}
+
+// A link is written through to the file it names, which may lie in another directory: the
+// link stays a link and the file behind it holds the new bytes, with no temporary left on
+// either side.
+TEST_F(DosFilesTest, AWriteThroughALinkReplacesTheFileItNames) {
+    mkdir("synced", 0755);
+    make("synced/TREE.SMP", "old");
+    ASSERT_EQ(::symlink("synced/TREE.SMP", "TREE.SMP"), 0);
+    AtomicFileWriter writer("tree.smp");
+    ASSERT_TRUE(writer.write("new", 3));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_TRUE(std::filesystem::is_symlink("TREE.SMP"));
+    EXPECT_EQ(contentOf("synced/TREE.SMP"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("synced"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+}
+
+// Names taken by what is not a regular file are neither written nor replaced, and a link to
+// nothing never creates the file it points at.
+TEST_F(DosFilesTest, NamesThatAreNoFileAreLeftAlone) {
+    mkdir("elsewhere", 0755);
+    ASSERT_EQ(::symlink("elsewhere/planted", "DANGLING.DOC"), 0);
+    ASSERT_EQ(::mkfifo("PIPE.DOC", 0644), 0);
+    mkdir("FOLDER.DOC", 0755);
+    mkdir("dir", 0755);
+    ASSERT_EQ(::symlink("dir", "TODIR.DOC"), 0);
+    for (const char* name : {"DANGLING.DOC", "PIPE.DOC", "FOLDER.DOC", "TODIR.DOC"}) {
+        SCOPED_TRACE(name);
+        AtomicFileWriter writer(name);
+        EXPECT_FALSE(writer.ok());
+        EXPECT_FALSE(writer.failure().empty());
+        EXPECT_FALSE(writer.commit());
+        EXPECT_TRUE(isTakenByNonFile(name));
+        EXPECT_FALSE(findFile(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists("elsewhere/planted"));
+    EXPECT_TRUE(std::filesystem::is_fifo("PIPE.DOC"));
+    EXPECT_TRUE(std::filesystem::is_directory("FOLDER.DOC"));
+    EXPECT_EQ(openRegularFile("PIPE.DOC"), nullptr) << "opening a FIFO must not wait for a writer";
+    EXPECT_EQ(openRegularFile("FOLDER.DOC"), nullptr);
+    EXPECT_FALSE(isTakenByNonFile("MISSING.DOC"));
+}
+
+// Temporaries of our own naming that no live writer holds are removed by the next write in
+// their directory; one held locked, and files merely named alike, are not.
+TEST_F(DosFilesTest, StaleTemporariesGoAtTheNextWrite) {
+    make("TREE.SMP.tmp-a1B2c3", std::string(1000, 'x'));
+    make("OTHER.tmp-ZZZZZZ");
+    make("NOTES.tmp-toolong1");
+    make("keep.tmp-ab");
+    make("live.tmp-Held01");
+    const int held = ::open("live.tmp-Held01", O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(writes("TREE.SMP", "new"));
+    EXPECT_FALSE(std::filesystem::exists("TREE.SMP.tmp-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists("OTHER.tmp-ZZZZZZ"));
+    EXPECT_TRUE(std::filesystem::exists("NOTES.tmp-toolong1"));
+    EXPECT_TRUE(std::filesystem::exists("keep.tmp-ab"));
+    EXPECT_TRUE(std::filesystem::exists("live.tmp-Held01"));
+    ::close(held);
+    removeStaleTemporaries(".");
+    EXPECT_FALSE(std::filesystem::exists("live.tmp-Held01"));
+}
+
+// A writer killed part way leaves the old file and nothing else.
+TEST_F(DosFilesTest, AWriteKilledPartWayLeavesNothingBehind) {
+    make("tree.smp", "old");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFileWriter writer(HostPath{"tree.smp"});
+        std::string block(1 << 20, 'n');
+        writer.write(block.data(), block.size());
+        [[maybe_unused]] auto told = ::write(ready[1], "w", 1);
+        for (;;) writer.write(block.data(), 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(contentOf("tree.smp"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 }  // namespace
