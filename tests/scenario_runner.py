@@ -13,10 +13,14 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! exit: 99                        the expected exit status (default 0)
     #! env: NAME=VALUE                 an environment variable for the run
     #! limit-file-size: BYTES          no file the program writes may grow past BYTES
+    #! limit-memory: BYTES             the program's address space is at most BYTES; in a build
+                                       with AddressSanitizer (KS_SANITIZED set), whose shadow
+                                       memory needs far more, the scenario passes unrun
     #! file NAME hex: 00 01 ff         a file made before the run, from bytes
     #! file NAME text: Äiti\\r\\n       ... from text as it is written here (UTF-8)
     #! file NAME cp437: Äiti\\r\\n      ... from text in code page 437, as the programs store it
     #! file NAME from: FIXTURE         ... as a copy of a file under the fixtures folder
+    #! file NAME repeat N text: ...    ... from a text written N times (a large input)
     #! read-only NAME                  a file made before the run is left without write permission
     #! make NAME fifo|directory          a FIFO or a directory of that name made before the run
     #! link NAME -> TARGET             a symbolic link made before the run (TARGET relative, in
@@ -109,6 +113,7 @@ class Scenario:
         self.checks = []           # (kind, name, value, line)
         self.environment = {}
         self.file_size_limit = None
+        self.memory_limit = None
         self.only_files = None     # the names the directory must hold after the run
         self.only_files_line = 0
         self.stdout_contains = []
@@ -117,7 +122,7 @@ class Scenario:
         self.links = []            # (name, target)
 
 
-FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(hex|text|cp437|from):\s?(.*)$")
+FILE_DIRECTIVE = re.compile(r"^file\s+(\S+)\s+(?:repeat\s+(\d+)\s+)?(hex|text|cp437|from):\s?(.*)$")
 CHECK_FILE_DIRECTIVE = re.compile(
     r"^check-file\s+(\S+)\s+(hex|text|cp437|contains|contains-cp437|size|same-as|same-nodes-as):\s?(.*)$")
 CHECK_FILE_CONTAINS_DIRECTIVE = re.compile(r"^check-file-contains\s+(\S+)\s+(text|cp437):\s?(.*)$")
@@ -154,13 +159,19 @@ def read_scenario(script_path, fixtures):
                 scenario.file_size_limit = int(directive[len("limit-file-size:"):])
             except ValueError:
                 raise ScenarioError(f"line {number}: the file size limit must be a number")
+        elif directive.startswith("limit-memory:"):
+            try:
+                scenario.memory_limit = int(directive[len("limit-memory:"):])
+            except ValueError:
+                raise ScenarioError(f"line {number}: the memory limit must be a number")
         elif directive.startswith("exit:"):
             try:
                 scenario.exit_status = int(directive[len("exit:"):])
             except ValueError:
                 raise ScenarioError(f"line {number}: the exit status must be a number")
         elif match := FILE_DIRECTIVE.match(directive):
-            name, kind, value = safe_name(match[1], number), match[2], match[3]
+            name, kind, value = safe_name(match[1], number), match[3], match[4]
+            repeat = int(match[2] or 1)
             if scenario.file_kinds.setdefault(name, kind) != kind:
                 raise ScenarioError(f"line {number}: {name} is already made another way")
             if kind == "hex":
@@ -169,7 +180,7 @@ def read_scenario(script_path, fixtures):
                 content = encode_text(value, number, CODE_PAGES[kind])
             else:
                 content = read_fixture(fixtures, value.strip(), number)
-            scenario.files[name] = scenario.files.get(name, b"") + content
+            scenario.files[name] = scenario.files.get(name, b"") + content * repeat
         elif (match := CHECK_FILE_DIRECTIVE.match(directive)) or (
                 match := CHECK_FILE_CONTAINS_DIRECTIVE.match(directive)):
             name, kind, value = safe_name(match[1], number), match[2], match[3]
@@ -324,16 +335,19 @@ def check_only_files(names, line, folder):
     return failures
 
 
-def limit_file_size(limit):
-    """What the child runs before the program: a cap on file sizes, as `ulimit -f` sets it. The
-    file-size signal keeps its default action, which ends the process, so the program itself
-    must make a write past the cap fail instead."""
-    if limit is None:
+def limits(file_size, memory):
+    """What the child runs before the program: a cap on file sizes, as `ulimit -f` sets it, and
+    on its address space, as `ulimit -v` does. The file-size signal keeps its default action,
+    which ends the process, so the program itself must make a write past the cap fail instead."""
+    if file_size is None and memory is None:
         return None
 
     def apply():
-        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if file_size is not None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
+        if memory is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
     return apply
 
 
@@ -355,6 +369,9 @@ def run(arguments):
         print(f"{script}: the program {executable} is not built", file=sys.stderr)
         return 2
 
+    if scenario.memory_limit is not None and os.environ.get("KS_SANITIZED"):
+        print(f"{script}: not run: a memory limit and AddressSanitizer do not go together")
+        return 0
     folder = tempfile.mkdtemp(prefix="scenario-")
     try:
         for name, content in scenario.files.items():
@@ -378,7 +395,7 @@ def run(arguments):
         try:
             result = subprocess.run(command, cwd=folder, capture_output=True, timeout=TIMEOUT_SECONDS,
                                     env=dict(os.environ, **scenario.environment),
-                                    preexec_fn=limit_file_size(scenario.file_size_limit))
+                                    preexec_fn=limits(scenario.file_size_limit, scenario.memory_limit))
             stdout = result.stdout.decode("utf-8", "replace")
             stderr = result.stderr.decode("utf-8", "replace")
             if result.returncode != scenario.exit_status:

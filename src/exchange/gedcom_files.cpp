@@ -73,6 +73,10 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
         imported.error = error.message;
         return imported;
     }
+    if (bytes->size() > longestGedcomText) {
+        imported.error = gedcomPath + " is too large: a GEDCOM file of at most 4 GB is read";
+        return imported;
+    }
     auto file = readGedcomRecords(gedcomTextAsUtf8(std::move(*bytes)));
     if (!file) {
         imported.error = gedcomPath + " is not a GEDCOM file: it does not begin with a line 0 HEAD";
@@ -90,7 +94,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
     }
     const GedcomIndividual& individual = file->individuals[*root];
     imported.root =
-        "@" + withoutControls(individual.xref) + "@ " +
+        "@" + withoutControls(file->at(individual.xref)) + "@ " +
         glyphsAsUtf8(withoutTrailingBlanks(core::nameFieldView(nameFromGedcom(individual.name))));
     imported.unreadableLines = file->unreadableLines;
     imported.brokenPointers = file->brokenPointers;

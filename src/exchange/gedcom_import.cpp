@@ -148,8 +148,8 @@ class TreeBuilder {
         for (std::size_t at = 0; at < count; ++at) {
             const GedcomIndividual& individual = file_.individuals[placement_.individuals[at]];
             bool changed = false;
-            names_[at] =
-                unique.unique(nameFromGedcom(individual.name), individual.birthDate, changed);
+            names_[at] = unique.unique(nameFromGedcom(individual.name),
+                                       file_.at(individual.birthDate), changed);
             if (changed) ++counts.namesMadeUnique;
         }
         // The first and the last child of each place.
@@ -213,13 +213,13 @@ class TreeBuilder {
             person.spouseName = nameOf(partner);
             break;
         }
-        setDate(person.dateOfBirth, dateFromGedcom(individual.birthDate));
+        setDate(person.dateOfBirth, dateFromGedcom(file_.at(individual.birthDate)));
         if (individual.died) {
-            const std::string death = dateFromGedcom(individual.deathDate);
+            const std::string death = dateFromGedcom(file_.at(individual.deathDate));
             // Without a date of death the person would count as living.
             setDate(person.dateOfDeath, death.empty() ? "?" : death);
         }
-        return fillFreeText(noteLinesOf(file_, self), person.freeText);
+        return fillFreeText(noteLinesOf(file_, self, person.freeText.size()), person.freeText);
     }
 
     const GedcomFile& file_;
@@ -234,7 +234,7 @@ std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_v
     if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@')
         xref = xref.substr(1, xref.size() - 2);
     for (std::size_t index = 0; index < file.individuals.size(); ++index)
-        if (file.individuals[index].xref == xref) return index;
+        if (file.at(file.individuals[index].xref) == xref) return index;
     return std::nullopt;
 }
 

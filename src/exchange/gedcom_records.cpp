@@ -1,5 +1,6 @@
 #include "exchange/gedcom_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 
@@ -96,7 +97,7 @@ struct PointerLine {
 // The lines of one file, taken one at a time.
 class RecordReader {
   public:
-    explicit RecordReader(GedcomFile& file) : file_(file) {}
+    explicit RecordReader(GedcomFile& file) : file_(file), text_(file.text->data()) {}
 
     void take(const GedcomLine& line) {
         // A line may go one level deeper than the line before it, no more.
@@ -109,8 +110,8 @@ class RecordReader {
         tags_.push_back(tag);
         if (continuing_ && line.level == continuingLevel_ + 1 &&
             (tag == Tag::continued || tag == Tag::concatenated)) {
-            file_.noteParts.push_back({line.value, tag == Tag::continued});
-            continuing_->end = file_.noteParts.size();
+            addNotePart(line.value, tag == Tag::continued);
+            continuing_->end = static_cast<std::uint32_t>(file_.noteParts.size());
             return;
         }
         if (continuing_ && line.level <= continuingLevel_) continuing_ = nullptr;
@@ -137,18 +138,34 @@ class RecordReader {
   private:
     enum class Kind { other, individual, family };
 
+    // A value of a line, which lies in the text.
+    TextSpan span(std::string_view value) const {
+        return {static_cast<std::uint32_t>(value.data() - text_),
+                static_cast<std::uint32_t>(value.size())};
+    }
+
+    void addNotePart(std::string_view value, bool newLine) {
+        GedcomNotePart& part = file_.noteParts.emplace_back();
+        part.offset = span(value).offset;
+        // No line of a text below 4 GB is longer than 2 GB but one that is all of it.
+        part.length = static_cast<std::uint32_t>(std::min<std::size_t>(value.size(), 0x7FFF'FFFF));
+        part.newLine = newLine;
+    }
+
     // Pre: no note is being continued, so `note` is not moved while it is.
     void startNote(GedcomNote& note, int level, std::string_view firstLine) {
-        note.begin = file_.noteParts.size();
-        file_.noteParts.push_back({firstLine, true});
-        note.end = file_.noteParts.size();
+        note.begin = static_cast<std::uint32_t>(file_.noteParts.size());
+        addNotePart(firstLine, true);
+        note.end = static_cast<std::uint32_t>(file_.noteParts.size());
         continuing_ = &note;
         continuingLevel_ = level;
     }
 
+    std::uint32_t noteCount() const { return static_cast<std::uint32_t>(file_.notes.size()); }
+
     void closeIndividual() {
         GedcomIndividual& individual = file_.individuals.back();
-        individual.endOfNotes = file_.notes.size();
+        individual.endOfNotes = noteCount();
         if (individual.name.find_first_not_of(" /") == std::string_view::npos &&
             !(givenName_.empty() && surname_.empty()))
             individual.name = file_.composedNames.emplace_back(std::string(givenName_) + " /" +
@@ -160,12 +177,14 @@ class RecordReader {
         kind_ = Kind::other;
         if (tag == Tag::individual) {
             kind_ = Kind::individual;
-            file_.individuals.push_back({line.xref, {}, {}, {}, false, file_.notes.size(), 0});
+            GedcomIndividual& individual = file_.individuals.emplace_back();
+            individual.xref = span(line.xref);
+            individual.firstNote = noteCount();
             nameTaken_ = inFirstName_ = false;
             givenName_ = surname_ = {};
         } else if (tag == Tag::family) {
             kind_ = Kind::family;
-            file_.families.push_back({line.xref});
+            file_.families.push_back({span(line.xref)});
         } else if (tag == Tag::note && !line.xref.empty()) {
             // A second record of one identifier is not read.
             if (noteRecordByXref_.insert(line.xref, noteRecords_.size()) == noteRecords_.size())
@@ -203,9 +222,9 @@ class RecordReader {
         if (line.level != 2) return;
         const Tag event = tags_[1];
         if (tag == Tag::date && event == Tag::birth && individual.birthDate.empty())
-            individual.birthDate = line.value;
+            individual.birthDate = span(line.value);
         if (tag == Tag::date && event == Tag::death && individual.deathDate.empty())
-            individual.deathDate = line.value;
+            individual.deathDate = span(line.value);
         if (inFirstName_ && tag == Tag::givenName) givenName_ = line.value;
         if (inFirstName_ && tag == Tag::surname) surname_ = line.value;
     }
@@ -231,9 +250,9 @@ class RecordReader {
         TextIndex individualByXref(individuals), familyByXref(families);
         // The first record of an identifier is the one its pointers name.
         for (std::size_t index = 0; index < individuals; ++index)
-            individualByXref.insert(file_.individuals[index].xref, index);
+            individualByXref.insert(file_.at(file_.individuals[index].xref), index);
         for (std::size_t index = 0; index < families; ++index)
-            familyByXref.insert(file_.families[index].xref, index);
+            familyByXref.insert(file_.at(file_.families[index].xref), index);
         std::vector<IndexLists::Pair> named[4];
         for (const PointerLine& line : pointers_) {
             const bool toFamily =
@@ -260,6 +279,7 @@ class RecordReader {
     }
 
     GedcomFile& file_;
+    const char* text_;  // the start of the file's text, where spans count from
     std::vector<PointerLine> pointers_;
     std::vector<std::pair<std::size_t, std::string_view>> notePointers_;  // note, target
     std::deque<GedcomNote> noteRecords_;  // a deque, so a note stays where it is while read
@@ -276,6 +296,7 @@ class RecordReader {
 }  // namespace
 
 std::optional<GedcomFile> readGedcomRecords(std::string utf8) {
+    if (utf8.size() > longestGedcomText) return std::nullopt;
     GedcomFile file;
     file.text = std::make_unique<const std::string>(std::move(utf8));
     GedcomLineReader lines(*file.text);
@@ -289,14 +310,27 @@ std::optional<GedcomFile> readGedcomRecords(std::string utf8) {
     return file;
 }
 
-std::vector<std::string> noteLinesOf(const GedcomFile& file, std::size_t individual) {
+std::vector<std::string> noteLinesOf(const GedcomFile& file, std::size_t individual,
+                                     std::size_t mostLines) {
     std::vector<std::string> lines;
+    auto hasText = [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos;
+    };
     const GedcomIndividual& person = file.individuals[individual];
     for (std::size_t note = person.firstNote; note < person.endOfNotes; ++note)
         for (std::size_t part = file.notes[note].begin; part < file.notes[note].end; ++part) {
             const GedcomNotePart& piece = file.noteParts[part];
-            if (piece.newLine || lines.empty()) lines.emplace_back();
-            lines.back() += gedcomText(piece.text);
+            if (piece.newLine || lines.empty()) {
+                // Past the lines wanted, one more line is kept when it has text; a blank one
+                // makes room for the next.
+                if (lines.size() <= mostLines)
+                    lines.emplace_back();
+                else if (hasText(lines.back()))
+                    return lines;
+                else
+                    lines.back().clear();
+            }
+            lines.back() += gedcomText({file.text->data() + piece.offset, piece.length});
         }
     return lines;
 }

@@ -136,6 +136,26 @@ class ScriptWriter:
                 files[f"KOPIO{number:02d}{extension}"] = tree
         return files
 
+    def odd_names(self, files):
+        """Now and then the tree file is a link to a file in a folder below, or the notes file's
+        name is taken by a FIFO or by a link to nothing; the judge checks that they stay so
+        and that nothing is made where the link points."""
+        rng = self.rng
+        extension = soak_fixtures.TREE_EXTENSIONS[self.program]
+        tree = next(name for name in files if name.endswith(extension))
+        notes = next((name for name in files if name.lower().endswith(".doc")), None)
+        roll = rng.random()
+        if roll < 0.05:
+            files["linked/" + tree] = files.pop(tree)
+            return [f"#! link {tree} -> linked/{tree}"]
+        if roll < 0.08 and notes:
+            files.pop(notes)
+            return [f"#! make {notes} fifo"]
+        if roll < 0.11 and notes:
+            files.pop(notes)
+            return ["#! make elsewhere directory", f"#! link {notes} -> elsewhere/planted.doc"]
+        return []
+
     def choose_options(self):
         rng = self.rng
         options = ["--printer", "printer.txt" if rng.random() < 0.8 else "none"]
@@ -154,8 +174,9 @@ class ScriptWriter:
                  f"#! program: {self.program}",
                  "#! args: " + " ".join(self.options),
                  "#! file asetuk.set hex: " + self.settings_file().hex(" ")]
-        lines += [f"#! file {name} from: {self.program}/{source}"
-                  for name, source in self.start_files(demo_files).items()]
+        files = self.start_files(demo_files)
+        lines += self.odd_names(files)
+        lines += [f"#! file {name} from: {self.program}/{source}" for name, source in files.items()]
         if self.rng.random() < 0.03:
             lines.append("#! env: KANTELVO_SALDOMA_DATA=/nonexistent")  # no help files
         # A person who does not wait for ever when a key or click goes unread.

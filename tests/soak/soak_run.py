@@ -4,8 +4,9 @@ A run fails when the program crashes, a sanitizer reports, the run hangs (it doe
 within the time limit, or the program stops polling for input), the program ends with a
 status other than 0 or 1 (its end after a failed graphics start), it writes a file outside its
 directory or one that OPEN would not list (a tree file without its extension, a hidden name, a
-temporary file left behind), or a tree or notes file it wrote is not a whole number of records
-(or, for a tree, not one tree). The script itself says how it runs, in the "#!" lines that
+temporary file left behind), replaces a link or a FIFO it found, makes a file where a link to
+nothing points, or a tree or notes file it wrote is not a whole number of records (or, for a
+tree, not one tree). The script itself says how it runs, in the "#!" lines that
 scenario_runner.py reads.
 """
 
@@ -13,6 +14,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -125,8 +127,25 @@ def stray_files(folder, program, unchanged):
             and (name.startswith(".") or not name.lower().endswith(kept_endings))]
 
 
+def replaced_names(folder, specials, links):
+    """Links and FIFOs of the run's start that are no longer what they were, and files made
+    where a link to nothing pointed."""
+    problems = []
+    for name, kind in specials:
+        path = os.path.join(folder, name)
+        if kind == "fifo" and not (os.path.lexists(path) and stat.S_ISFIFO(os.lstat(path).st_mode)):
+            problems.append(f"the FIFO {name} was replaced")
+    for name, target in links:
+        path = os.path.join(folder, name)
+        if not os.path.islink(path) or os.readlink(path) != target:
+            problems.append(f"the link {name} was replaced")
+        elif target.startswith("elsewhere/") and os.path.lexists(os.path.join(folder, target)):
+            problems.append(f"{target} was made through the link {name}")
+    return problems
+
+
 def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=None,
-          program="kantelvo"):
+          program="kantelvo", specials=(), links=()):
     """The failure of a finished run as "KIND: what happened", or "" when it went well."""
     if timed_out:
         return f"hang: the run did not end within {timeout} s"
@@ -146,6 +165,8 @@ def judge(returncode, stderr, timed_out, timeout, folder, outside, unchanged=Non
         return "wrote outside: " + ", ".join(outside)
     if stray := stray_files(folder, program, unchanged or {}):
         return "stray file: " + ", ".join(stray)
+    if replaced := replaced_names(folder, specials, links):
+        return "replaced name: " + "; ".join(replaced)
     problems = misshapen_files(folder, unchanged)
     return "misshapen file: " + "; ".join(problems) if problems else ""
 
@@ -163,6 +184,11 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
             os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
             with open(os.path.join(folder, name), "wb") as made:
                 made.write(content)
+        for name, kind in scenario.specials:
+            path = os.path.join(folder, name)
+            os.mkfifo(path) if kind == "fifo" else os.makedirs(path, exist_ok=True)
+        for name, target in scenario.links:
+            os.symlink(target, os.path.join(folder, name))
         command = [executable, "--headless", "--script", os.path.abspath(script_path)]
         command += scenario.args
         environment = dict(os.environ, **SANITIZER_OPTIONS, **scenario.environment)
@@ -178,7 +204,8 @@ def play(bin_folder, script_path, fixtures, timeout, keep=False):
         outcome = Outcome(seconds=time.monotonic() - started, status=returncode or 0)
         outside = sorted(set(os.listdir(parent)) - {"run"})
         outcome.failure = judge(returncode, stderr, timed_out, timeout, folder, outside,
-                                scenario.files, scenario.program)
+                                scenario.files, scenario.program, scenario.specials,
+                                scenario.links)
         if ended := ENDED_MARK.search(stderr):
             outcome.ended_at_line = int(ended.group(1))
         outcome.log = sanitizer_report(stderr)[:40] or stderr.splitlines()[-30:]
