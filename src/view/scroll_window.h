@@ -3,7 +3,7 @@
 // lines it shows from its top line on, its page buttons, and the one-line scroll of its text.
 #include <string>
 
-#include "view/list_search_screen.h"
+#include "view/screen_lines.h"
 
 namespace view {
 

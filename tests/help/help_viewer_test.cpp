@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "platform/headless/script_keys.h"
+#include "platform/script/script_keys.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/screen_checks.h"
+#include "platform/script/screen_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/script_player.h"
+#include "platform/script/script_player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The front end of unit tests: plays keys, clicks and waits into the program at its polls by
-// the same delivery rule as a scripted run (platform/headless/delivery_rule.h), as a person who
+// the same delivery rule as a scripted run (platform/script/delivery_rule.h), as a person who
 // waits for the screen before the next key or click. Looks run where a script's checks are
 // settled: at the poll that would deliver the next event. Time runs virtually; a program still
 // polling after the time limit is stopped (RunEnded 99), so a test whose way out is broken
@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "platform/front_end.h"
-#include "platform/headless/delivery_rule.h"
-#include "platform/headless/script_keys.h"
+#include "platform/script/delivery_rule.h"
+#include "platform/script/script_keys.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "platform/front_end.h"
-#include "platform/headless/script.h"
-#include "platform/headless/script_player.h"
+#include "platform/script/script.h"
+#include "platform/script/script_player.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "platform/headless/headless_front_end.h"
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "platform/machine.h"
 #include "platform/sdl/window_front_end.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/front_end.h"
-#include "platform/headless/script.h"
-#include "platform/headless/script_player.h"
+#include "platform/script/script.h"
+#include "platform/script/script_player.h"
 #include "platform/machine.h"
 #include "platform/sdl/screen_content.h"
 #include "platform/sdl/screen_refresh.h"

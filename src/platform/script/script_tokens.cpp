@@ -1,4 +1,4 @@
-#include "platform/headless/script_tokens.h"
+#include "platform/script/script_tokens.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/headless/script_player.h"
+#include "platform/script/script_player.h"
 
-#include "platform/headless/screen_checks.h"
-#include "platform/headless/screen_dumps.h"
+#include "platform/script/screen_checks.h"
+#include "platform/script/screen_dumps.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/headless/screen_dumps.h"
+#include "platform/script/screen_dumps.h"
 
 #include <fstream>
 
-#include "platform/headless/screen_text.h"
+#include "platform/script/screen_text.h"
 #include "platform/screen_image.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/headless/delivery_rule.h"
+#include "platform/script/delivery_rule.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/headless/screen_checks.h"
+#include "platform/script/screen_checks.h"
 
 #include "platform/cp437.h"
-#include "platform/headless/screen_text.h"
+#include "platform/script/screen_text.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/script_keys.h"
+#include "platform/script/script_keys.h"
 
 #include <array>
 #include <cctype>

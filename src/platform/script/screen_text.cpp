@@ -1,4 +1,4 @@
-#include "platform/headless/screen_text.h"
+#include "platform/script/screen_text.h"
 
 #include "platform/cp437.h"
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/front_end.h"
-#include "platform/headless/delivery_rule.h"
-#include "platform/headless/script.h"
+#include "platform/script/delivery_rule.h"
+#include "platform/script/script.h"
 #include "platform/machine.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "platform/cp437.h"
-#include "platform/headless/script_keys.h"
-#include "platform/headless/script_tokens.h"
+#include "platform/script/script_keys.h"
+#include "platform/script/script_tokens.h"
 
 namespace platform {
 namespace {

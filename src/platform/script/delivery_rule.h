@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "platform/front_end.h"
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "platform/machine.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // went wrong.
 #include <string>
 
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "platform/machine.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // person sees only the shown screen.
 #include <string>
 
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 #include "platform/video.h"
 
 namespace platform {
