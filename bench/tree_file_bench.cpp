@@ -72,7 +72,7 @@ struct LoadedTree {
 
     explicit LoadedTree(const std::filesystem::path& path) {
         tree::NodeMaker<Node> makeNode = [this] {
-            return heap.makeForOverwrite<Node>(tree::RecordKind<Node>::size);
+            return heap.makeForOverwrite<Node>(tree::RecordSize<Node>::size);
         };
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) std::abort();

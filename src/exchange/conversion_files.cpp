@@ -110,7 +110,7 @@ bool loadTreeFile(const std::string& path, LoadedTree<Node>& tree, FileError& er
     if (!file) return false;
     // The loader sets every field of a node it makes.
     tree::NodeMaker<Node> makeNode = [&tree] {
-        return tree.heap.template makeForOverwrite<Node>(tree::RecordKind<Node>::size);
+        return tree.heap.template makeForOverwrite<Node>(tree::RecordSize<Node>::size);
     };
     const tree::LoadResult<Node> loaded = tree::readTreeFile<Node>(file.get(), makeNode, {});
     tree.root = loaded.root;

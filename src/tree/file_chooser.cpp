@@ -45,7 +45,7 @@ std::string twoDigits(int value) {
 // file keeps to the row it is chosen by.
 template <typename Node>
 void writeListLine(const platform::DirectoryEntry& entry) {
-    long long records = static_cast<long long>(entry.sizeBytes / RecordKind<Node>::size) - 2;
+    long long records = static_cast<long long>(entry.sizeBytes / RecordSize<Node>::size) - 2;
     std::string count = std::to_string(std::max(records, -2LL));
     if (count.size() < 3) count = std::string(3 - count.size(), ' ') + count;
     const std::string details = twoDigits(entry.date.day) + "." + twoDigits(entry.date.month) +
@@ -170,7 +170,7 @@ TreeFile openTreeFile(const std::string& name) {
     std::fseek(file, 0, SEEK_END);
     long size = std::ftell(file);
     std::fseek(file, 0, SEEK_SET);
-    constexpr long recordSize = static_cast<long>(RecordKind<Node>::size);
+    constexpr long recordSize = static_cast<long>(RecordSize<Node>::size);
     if (size < 3 * recordSize) {
         std::fclose(file);
         return {};
@@ -243,7 +243,7 @@ LoadShortfall load(const TreeFile& opened, const std::string& name,
     // The tree holds a part of the file: saving it there would lose the rest.
     state().partlyLoadedFiles.push_back(name);
     if (!result.memoryRanOut) return {std::nullopt, opened.nodes - result.linked};
-    return {heapBytesForWhole(usedBefore, opened.nodes * RecordKind<Node>::size), 0};
+    return {heapBytesForWhole(usedBefore, opened.nodes * RecordSize<Node>::size), 0};
 }
 
 }  // namespace

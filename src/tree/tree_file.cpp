@@ -14,10 +14,10 @@ namespace tree {
 namespace {
 
 template <typename Node>
-using RecordImage = std::span<std::uint8_t, RecordKind<Node>::size>;
+using RecordImage = std::span<std::uint8_t, RecordSize<Node>::size>;
 
 template <typename Node>
-using StoredRecord = std::span<const std::uint8_t, RecordKind<Node>::size>;
+using StoredRecord = std::span<const std::uint8_t, RecordSize<Node>::size>;
 
 // Where each record after the root goes, decided by the record read just before it: it is that
 // record's first child when that one's stored firstChild is set, and otherwise the next sibling
@@ -60,7 +60,7 @@ template <typename Node>
 class Loader {
   public:
     Loader(std::FILE* file, const NodeMaker<Node>& makeNode, const LoadLimits& limits)
-        : records_(file, RecordKind<Node>::size),
+        : records_(file, RecordSize<Node>::size),
           makeNode_(makeNode),
           limits_(limits),
           reserveInForce_(limits.reserveBytes > 0 && limits.freeBytes) {}
@@ -111,7 +111,7 @@ class Loader {
         if (!bytes) return false;
         read.node = makeNode_();
         if (!read.node) return endForMemory();
-        read.links = fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), *read.node);
+        read.links = fromRecord(StoredRecord<Node>(bytes, RecordSize<Node>::size), *read.node);
         ++recordsRead_;
         // Memory ran below the reserve with this record: nothing more may hang below or beside it.
         if (reserveApplies && belowReserve()) {
@@ -160,32 +160,32 @@ SaveResult writeWholeTree(TreeFileWriter<Node>& writer, const Node* root,
 
 template <typename Node>
 TreeFileWriter<Node>::TreeFileWriter(std::string_view dosName, const Node& blank)
-    : file_(dosName), records_(file_, RecordKind<Node>::size) {
+    : file_(dosName), records_(file_, RecordSize<Node>::size) {
     addBlanks(blank);
 }
 
 template <typename Node>
 TreeFileWriter<Node>::TreeFileWriter(const platform::HostPath& path, const Node& blank)
-    : file_(path), records_(file_, RecordKind<Node>::size) {
+    : file_(path), records_(file_, RecordSize<Node>::size) {
     addBlanks(blank);
 }
 
 template <typename Node>
 void TreeFileWriter<Node>::addBlanks(const Node& blank) {
-    constexpr std::size_t size = RecordKind<Node>::size;
+    constexpr std::size_t size = RecordSize<Node>::size;
     toRecord(blank, RecordImage<Node>(records_.next(), size));
     toRecord(blank, RecordImage<Node>(records_.next(), size));
 }
 
 template <typename Node>
 void TreeFileWriter<Node>::add(const Node& node) {
-    toRecord(node, RecordImage<Node>(records_.next(), RecordKind<Node>::size));
+    toRecord(node, RecordImage<Node>(records_.next(), RecordSize<Node>::size));
     ++written_;
 }
 
 template <typename Node>
 void TreeFileWriter<Node>::add(const Node& node, const LinkPresence& links) {
-    toRecord(node, links, RecordImage<Node>(records_.next(), RecordKind<Node>::size));
+    toRecord(node, links, RecordImage<Node>(records_.next(), RecordSize<Node>::size));
     ++written_;
 }
 
@@ -217,14 +217,14 @@ LoadResult<Node> readTreeFile(std::FILE* file, const NodeMaker<Node>& makeNode,
 
 template <typename Node>
 std::uint64_t walkTreeFile(std::FILE* file, const NodeVisit<Node>& visit) {
-    RecordReader records(file, RecordKind<Node>::size);
+    RecordReader records(file, RecordSize<Node>::size);
     // The two leading records carry nothing.
     if (!records.next() || !records.next()) return 0;
     Node node;
     RecordLinks previous{}, links{};
     auto readRecord = [&](RecordLinks& read) {
         const std::uint8_t* bytes = records.next();
-        if (bytes) read = fromRecord(StoredRecord<Node>(bytes, RecordKind<Node>::size), node);
+        if (bytes) read = fromRecord(StoredRecord<Node>(bytes, RecordSize<Node>::size), node);
         return bytes != nullptr;
     };
     if (!readRecord(previous)) return 0;
@@ -248,7 +248,7 @@ template <typename Node>
 std::uint64_t nodeRecordsIn(std::FILE* file) {
     struct stat info {};
     if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0) return 0;
-    const std::uint64_t records = static_cast<std::uint64_t>(info.st_size) / RecordKind<Node>::size;
+    const std::uint64_t records = static_cast<std::uint64_t>(info.st_size) / RecordSize<Node>::size;
     return records > 2 ? records - 2 : 0;
 }
 

@@ -15,17 +15,17 @@
 
 namespace tree {
 
-// Record size and byte-image conversion of each node kind.
+// The record size of each node kind in a tree file.
 template <typename Node>
-struct RecordKind;
+struct RecordSize;
 
 template <>
-struct RecordKind<PersonNode> {
+struct RecordSize<PersonNode> {
     static constexpr std::size_t size = personRecordSize;
 };
 
 template <>
-struct RecordKind<AccountNode> {
+struct RecordSize<AccountNode> {
     static constexpr std::size_t size = accountRecordSize;
 };
 

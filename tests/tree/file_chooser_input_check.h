@@ -84,7 +84,7 @@ inline void playChooserKeys(InputBytes& input, testsupport::InputScript& script)
 
 template <typename Node>
 void makeChooserFile(const std::string& name, std::uint8_t kind, InputBytes& input) {
-    constexpr std::uint64_t units[] = {1, RecordKind<Node>::size, 1 << 16, 1 << 24};
+    constexpr std::uint64_t units[] = {1, RecordSize<Node>::size, 1 << 16, 1 << 24};
     const std::uint64_t size = input.word() * units[(kind >> 5) & 3];
     const std::int64_t seconds = input.signedLong() * ((kind & 0x80) ? (std::int64_t{1} << 30) : 1);
     const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);

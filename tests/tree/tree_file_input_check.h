@@ -42,7 +42,7 @@ std::string checkWalk(const std::uint8_t* file, std::size_t fileSize,
         int treeDepth = 0;
         for (const Node* up = preorder[index]->parent; up; up = up->parent) ++treeDepth;
         if (depth != treeDepth) fault = "the walk gave a record another depth than the tree";
-        constexpr std::size_t size = RecordKind<Node>::size;
+        constexpr std::size_t size = RecordSize<Node>::size;
         std::uint8_t walked[size], loaded[size];
         toRecord(node, std::span<std::uint8_t, size>(walked, size));
         toRecord(*preorder[index], std::span<std::uint8_t, size>(loaded, size));
@@ -61,7 +61,7 @@ std::string checkWalk(const std::uint8_t* file, std::size_t fileSize,
 template <typename Node>
 std::string checkLoad(const std::uint8_t* file, std::size_t fileSize, std::uint64_t heapBytes,
                       std::uint64_t reserveBytes) {
-    constexpr std::size_t size = RecordKind<Node>::size;
+    constexpr std::size_t size = RecordSize<Node>::size;
     // One heap for every input, emptied each time: a fresh one would cost a chunk of memory
     // from the system per input.
     static platform::NodeHeap heap;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/node_heap.h"
+
 namespace platform {
 
 // A conversion of a program's files, run from the command line in place of the program: it
@@ -29,7 +31,7 @@ struct ProgramInfo {
 struct Options {
     bool headless = false;
     std::optional<std::string> scriptPath;
-    std::uint64_t heapSizeBytes = 409600;
+    std::uint64_t heapSizeBytes = NodeHeap::defaultCapacity;
     std::optional<std::string> printerSink;  // none given: the default sink
     bool noMouse = false;
     std::optional<std::string> adapter;  // "VGA", "CGA", ...

@@ -118,8 +118,9 @@ std::string usageText(const ProgramInfo& info) {
            "\n\n"
            "  --headless         run without a window, on virtual time (needs --script)\n"
            "  --script FILE      play the input of a script (see the README)\n"
-           "  --heap-size BYTES  size of the node heap, such as 409600, 400k or 2M (default "
-           "409600)\n"
+           "  --heap-size BYTES  size of the node heap, such as 409600, 400k or 2M (default " +
+           std::to_string(NodeHeap::defaultCapacity) +
+           ")\n"
            "  --printer SINK     a file to append printed lines to, |command to pipe each\n"
            "                     print job to, or none (default |lp when lp has a default\n"
            "                     destination, else none)\n"
