@@ -9,6 +9,7 @@
 #include "accounts/account_sums.h"
 #include "accounts/typed_numbers.h"
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -28,14 +29,14 @@ using platform::Key;
 constexpr std::uint8_t firstTextCharacter = 48, lastTextCharacter = 153;
 constexpr int dateLength = 15, explanationLength = 30;
 
-constexpr int pixelsPerCell = 8;
 constexpr int buttonFirstRow = 22, buttonLastRow = 25;
 constexpr int exitFirstColumn = 1, exitLastColumn = 12;
 constexpr int okFirstColumn = 15, okLastColumn = 30;
 
 constexpr int acceptToneHz = 400, acceptToneMs = 100;
 constexpr int noMemoryMs = 1500;
-constexpr int black = 0, white = 15;
+using platform::colour::black;
+using platform::colour::white;
 
 using platform::machine;
 using platform::screen;
@@ -154,8 +155,7 @@ Outcome AccountForm::onNoFieldKey(Key key) {
 }
 
 Outcome AccountForm::onClick() {
-    const int column = shell::mouseX() / pixelsPerCell + 1;
-    const int row = shell::mouseY() / pixelsPerCell + 1;
+    const auto [column, row] = shell::pointerCell();
     if (row >= buttonFirstRow && row <= buttonLastRow) {
         if (column >= exitFirstColumn && column <= exitLastColumn) return Outcome::left;
         if (column >= okFirstColumn && column <= okLastColumn) return Outcome::accepted;

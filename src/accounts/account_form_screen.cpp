@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "accounts/sum_format.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 
@@ -12,7 +13,11 @@ namespace {
 
 using shell::say;
 
-constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
+using platform::colour::black;
+using platform::colour::blue;
+using platform::colour::lightGrey;
+using platform::colour::red;
+using platform::colour::white;
 constexpr int numberWidth = 12, textWidth = 30;
 constexpr int labelColumn = 1, hintRow = 15, bottomRow = 22;
 

@@ -4,6 +4,7 @@
 
 #include "accounts/sum_format.h"
 #include "core/short_string.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
@@ -14,7 +15,8 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int lightRed = 12, white = 15;
+using platform::colour::lightRed;
+using platform::colour::white;
 constexpr int receiptColumn = 42;
 // The line counter starts at the summary's last row, and a screenful ends on a multiple of 23.
 constexpr int firstLineCount = 6, screenfulLines = 23;

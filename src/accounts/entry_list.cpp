@@ -6,6 +6,7 @@
 #include "accounts/account_sums.h"
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -22,7 +23,7 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int red = 4;
+using platform::colour::red;
 constexpr int pageLines = 21;
 constexpr int stopToneHz = 200, stopToneMs = 200;
 

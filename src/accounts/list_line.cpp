@@ -2,6 +2,7 @@
 
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "shell/bilingual.h"
 #include "shell/list_writer.h"
 #include "tree/nodes.h"
@@ -9,7 +10,7 @@
 namespace accounts {
 namespace {
 
-constexpr int lightRed = 12;
+using platform::colour::lightRed;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
@@ -13,7 +14,10 @@ namespace {
 
 using shell::say;
 
-constexpr int black = 0, lightGrey = 7, lightRed = 12, white = 15;
+using platform::colour::black;
+using platform::colour::lightGrey;
+using platform::colour::lightRed;
+using platform::colour::white;
 constexpr int dateWidth = 12, explanationWidth = 20;
 
 std::string kindLine(const tree::AccountNode& node) {

@@ -8,6 +8,7 @@
 #include "accounts/node_summary.h"
 #include "accounts/typed_numbers.h"
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -22,7 +23,9 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int black = 0, lightGreen = 10, lightRed = 12;
+using platform::colour::black;
+using platform::colour::lightGreen;
+using platform::colour::lightRed;
 constexpr std::uint64_t firstPauseMs = 2000, notFoundPauseMs = 1000, acceptedPauseMs = 1000;
 // While a match is shown the keyboard is looked at this often, so a K typed meanwhile waits
 // in the buffer until the pause is over.

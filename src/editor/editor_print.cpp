@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -16,7 +17,8 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int black = 0, white = 15;
+using platform::colour::black;
+using platform::colour::white;
 // Enough for any line number, and short enough to stay inside the box.
 constexpr int entryLength = 10;
 

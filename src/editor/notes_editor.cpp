@@ -34,13 +34,11 @@ int eightPixelFontRows() {
 
 constexpr int pointerStartX = 100, pointerStartY = 100;
 constexpr int pointerScrollPauseMs = 20;
-constexpr int pixelsPerCell = 8;
-
 int pointerRow() {
-    return shell::mouseY() / pixelsPerCell + 1;
+    return shell::pointerCell().row;
 }
 int pointerColumn() {
-    return std::min(shell::mouseX() / pixelsPerCell + 1, 80);
+    return std::min(shell::pointerCell().column, 80);
 }
 
 void refuseWithReason(const std::string& reason) {

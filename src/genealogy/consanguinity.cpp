@@ -1,6 +1,7 @@
 #include "genealogy/consanguinity.h"
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
@@ -12,7 +13,8 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int red = 4, white = 15;
+using platform::colour::red;
+using platform::colour::white;
 constexpr int startPauseMs = 500, endPauseMs = 1500;
 
 // A name that is absent, or blank, matches nothing.

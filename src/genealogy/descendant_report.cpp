@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "genealogy/person_search.h"
 #include "genealogy/person_text.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -20,7 +21,7 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int white = 15;
+using platform::colour::white;
 constexpr int pagePersons = 20;
 constexpr int dateColumn = 50;
 constexpr int printedNameWidth = 18;  // the printed date starts at column 49 down to depth 9

@@ -4,6 +4,7 @@
 #include "genealogy/name_tables.h"
 #include "genealogy/person_search.h"
 #include "genealogy/relative_lines.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -19,7 +20,12 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int black = 0, cyan = 3, lightGrey = 7, lightRed = 12, yellow = 14, white = 15;
+using platform::colour::black;
+using platform::colour::cyan;
+using platform::colour::lightGrey;
+using platform::colour::lightRed;
+using platform::colour::white;
+using platform::colour::yellow;
 
 void askForTheFirstName() {
     screen().textColor(yellow);

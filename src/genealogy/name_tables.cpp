@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "genealogy/person_text.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
@@ -18,7 +19,7 @@ using platform::machine;
 using platform::screen;
 
 constexpr std::uint8_t deadMark = '*';
-constexpr int white = 15;
+using platform::colour::white;
 constexpr int suggestionPauseMs = 500;
 
 struct Entry {

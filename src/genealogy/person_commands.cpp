@@ -4,6 +4,7 @@
 #include "genealogy/person_form.h"
 #include "genealogy/person_memory.h"
 #include "genealogy/person_search.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -16,7 +17,9 @@ namespace {
 using core::state;
 using shell::say;
 
-constexpr int black = 0, green = 2, red = 4;
+using platform::colour::black;
+using platform::colour::green;
+using platform::colour::red;
 
 using platform::machine;
 using platform::screen;

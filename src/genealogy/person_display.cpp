@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "genealogy/person_text.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/list_writer.h"
@@ -16,7 +17,9 @@ using platform::screen;
 using shell::say;
 using shell::writeListLine;
 
-constexpr int lightGrey = 7, lightRed = 12, white = 15;
+using platform::colour::lightGrey;
+using platform::colour::lightRed;
+using platform::colour::white;
 
 }  // namespace
 

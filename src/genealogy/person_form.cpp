@@ -6,6 +6,7 @@
 #include "genealogy/person_form_accept.h"
 #include "genealogy/person_form_fields.h"
 #include "genealogy/person_memory.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
 #include "tree/node_allocation.h"
@@ -13,7 +14,8 @@
 namespace genealogy {
 namespace {
 
-constexpr int black = 0, white = 15;
+using platform::colour::black;
+using platform::colour::white;
 
 // Keys that start the input of a field: digits, letters, the signs between them, and the CP437
 // letters with diacritics from Ç (128) to Ö (153).
@@ -23,19 +25,11 @@ using platform::machine;
 using platform::screen;
 
 // The text cell under the pointer, 1-based.
-struct PointerCell {
-    int column;
-    int row;
-};
 
-PointerCell pointerCell() {
-    return {shell::mouseX() / 8 + 1, shell::mouseY() / 8 + 1};
-}
-
-bool inExitArea(PointerCell cell) {
+bool inExitArea(shell::TextCell cell) {
     return cell.row >= 22 && cell.column <= 12;
 }
-bool inOkArea(PointerCell cell) {
+bool inOkArea(shell::TextCell cell) {
     return cell.row >= 22 && cell.column >= 15 && cell.column <= 30;
 }
 
@@ -141,7 +135,7 @@ Step PersonFormSession::fieldPart() {
             if (std::optional<Step> step = fieldKey(*key)) return *step;
             continue;
         }
-        const PointerCell cell = pointerCell();
+        const shell::TextCell cell = shell::pointerCell();
         if (inExitArea(cell)) return Step::leave;
         if (inOkArea(cell)) return Step::accept;
         // Row 1 selects no field: the form waits there for a click or a key that moves on.
@@ -231,7 +225,7 @@ std::optional<Step> PersonFormSession::textPageKey(std::uint8_t character) {
 // A click above the page goes back to the field part on the clicked row. Only clicks on the
 // page's own rows move the text cursor; the rows around it leave it alone.
 std::optional<Step> PersonFormSession::textPageClick() {
-    const PointerCell cell = pointerCell();
+    const shell::TextCell cell = shell::pointerCell();
     if (inExitArea(cell)) return Step::leave;
     if (inOkArea(cell)) return Step::accept;
     if (cell.row <= spouseRow) {

@@ -1,6 +1,7 @@
 #include "genealogy/person_form_accept.h"
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/sounds.h"
@@ -12,7 +13,7 @@ namespace {
 
 using shell::say;
 
-constexpr int red = 4;
+using platform::colour::red;
 
 using platform::machine;
 using platform::screen;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -13,7 +14,11 @@ namespace {
 
 using shell::say;
 
-constexpr int black = 0, blue = 1, red = 4, lightGrey = 7, white = 15;
+using platform::colour::black;
+using platform::colour::blue;
+using platform::colour::lightGrey;
+using platform::colour::red;
+using platform::colour::white;
 constexpr int screenColumns = 80;
 constexpr int dateWidth = 12;
 

@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "genealogy/person_text.h"
+#include "platform/colours.h"
 #include "shell/bilingual.h"
 #include "shell/list_writer.h"
 #include "tree/nodes.h"
@@ -13,7 +14,8 @@ namespace {
 
 using shell::say;
 
-constexpr int lightGrey = 7, lightRed = 12;
+using platform::colour::lightGrey;
+using platform::colour::lightRed;
 
 std::string firstOf(const core::NameField& name, std::size_t count) {
     return core::nameFieldText(name).substr(0, count);

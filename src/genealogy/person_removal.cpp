@@ -1,6 +1,7 @@
 #include "genealogy/person_removal.h"
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -17,7 +18,8 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-constexpr int lightRed = 12, yellow = 14;
+using platform::colour::lightRed;
+using platform::colour::yellow;
 constexpr int notFoundMs = 1000, removedMs = 1500;
 
 void askForTheName() {

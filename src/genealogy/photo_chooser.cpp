@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "genealogy/show_photo.h"
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -18,7 +19,7 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int white = 15;
+using platform::colour::white;
 constexpr int firstEntryRow = 4;  // the first file is list entry 4, shown on row 4
 constexpr int entriesShown = 21;  // the top entry and the 20 after it
 constexpr int lastHighlightedColumn = 40;
@@ -40,7 +41,7 @@ struct PhotoList {
 };
 
 int rowOf(int pointerY) {
-    return pointerY / 8 + 1;
+    return shell::textCellAt(0, pointerY).row;
 }
 
 void redraw(const PhotoList& list) {

@@ -6,6 +6,7 @@
 #include "genealogy/kinship.h"
 #include "genealogy/person_line.h"
 #include "genealogy/person_text.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/list_writer.h"
 #include "tree/nodes.h"
@@ -13,7 +14,8 @@
 namespace genealogy {
 namespace {
 
-constexpr int lightGrey = 7, lightRed = 12;
+using platform::colour::lightGrey;
+using platform::colour::lightRed;
 constexpr int dateWidth = 12;
 
 void writeRelativeLine(const tree::PersonNode& person) {

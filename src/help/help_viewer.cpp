@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -18,7 +19,9 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int lightCyan = 11, yellow = 14, white = 15;
+using platform::colour::lightCyan;
+using platform::colour::white;
+using platform::colour::yellow;
 constexpr int pixelsPerCell = 8;
 // The row highlight of the topic menu covers columns 0..50 (counted from 0).
 constexpr int highlightFirstColumn = 0, highlightLastColumn = 50;
@@ -100,7 +103,7 @@ void writeMenu() {
 
 // The pointer's text cell row, counted from 0.
 int pointerRow() {
-    return shell::pointerY() / pixelsPerCell;
+    return shell::textCellAt(shell::pointerX(), shell::pointerY()).row - 1;
 }
 
 // The topic key of the menu entry on a pointer row (counted from 0), or 0 for any other row.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 
@@ -10,8 +11,8 @@ namespace shell {
 
 namespace {
 
-constexpr int brown = 6;
-constexpr int yellow = 14;
+using platform::colour::brown;
+using platform::colour::yellow;
 constexpr int largestTextSize = 10;
 
 // The runner's two strides and the walker's two steps.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -22,7 +23,10 @@ using platform::screen;
 constexpr int languageRow = 8, speedUpRow = 10, soundRow = 12, backgroundNineRow = 14,
               backgroundFiveRow = 16, graphicsRow = 18, exitRow = 20, saveRow = 22;
 constexpr int labelColumn = 40, valueColumn = 65, sampleColumn = 70, buttonColumn = 60;
-constexpr int red = 4, green = 2, cyan = 3, lightBlue = 9;
+using platform::colour::cyan;
+using platform::colour::green;
+using platform::colour::lightBlue;
+using platform::colour::red;
 
 std::string yesOrNo(bool on) {
     return on ? "YES   " : "NO    ";
@@ -139,8 +143,9 @@ void configurationScreen() {
         bool clicked = leftReleased() || keyClickWithoutMouse();
         int row = 0;
         if (clicked) {
-            int column = pointerX() / 8;
-            row = pointerY() / 8 + 1;
+            const TextCell cell = textCellAt(pointerX(), pointerY());
+            int column = cell.column - 1;
+            row = cell.row;
             mouseHide();
             if (core::state().soundEffects) clickSound();
             if (column >= 40 && column <= 80) {

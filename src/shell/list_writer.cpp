@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -14,7 +15,8 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int lightRed = 12, white = 15;
+using platform::colour::lightRed;
+using platform::colour::white;
 constexpr int pageLines = 22;
 constexpr int alphabeticalLinePauseMs = 50;
 constexpr int promptToneHz = 200, promptToneMs = 50;
@@ -105,7 +107,8 @@ void writeSearchCount(std::string_view count) {
 int generationColour(int depth) {
     static constexpr int firstColours[] = {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15};
     constexpr int listed = static_cast<int>(std::size(firstColours));
-    constexpr int lightBlue = 9, brightColours = 7;
+    using platform::colour::lightBlue;
+    constexpr int brightColours = 7;
     if (depth < listed) return firstColours[depth];
     return lightBlue + (depth - listed) % brightColours;
 }

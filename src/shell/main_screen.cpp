@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -18,7 +19,12 @@ void writeOn(int colour, const std::string& cp437) {
     screen().write(cp437);
 }
 
-constexpr int green = 2, brown = 6, blue = 1, lightGreen = 10, lightGrey = 7, yellow = 14;
+using platform::colour::blue;
+using platform::colour::brown;
+using platform::colour::green;
+using platform::colour::lightGreen;
+using platform::colour::lightGrey;
+using platform::colour::yellow;
 
 void drawFrame() {
     int frameColour = core::isKantelvo() ? 9 : 11;

@@ -1,6 +1,7 @@
 #include "shell/menu_bar.h"
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
@@ -31,7 +32,10 @@ constexpr std::array<Geometry, 4> geometry = {{
     {63, 61, 78, 62, 78, 63, 78, 60, 80, 80, 400, 17},
 }};
 
-constexpr int yellow = 14, lightGreen = 10, blinkingRed = 132;
+using platform::colour::lightGreen;
+using platform::colour::yellow;
+
+constexpr int blinkingRed = platform::colour::red + platform::colour::blinking;
 
 using platform::machine;
 using platform::screen;
@@ -45,10 +49,10 @@ void blankMenuAreas() {
 }
 
 int pointerColumn() {
-    return pointerX() / 8;
+    return textCellAt(pointerX(), pointerY()).column - 1;
 }
 int pointerRow() {
-    return pointerY() / 8;
+    return textCellAt(pointerX(), pointerY()).row - 1;
 }
 
 // The menu whose band holds the pointer, or -1.

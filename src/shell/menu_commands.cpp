@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
@@ -18,7 +19,7 @@ namespace {
 using platform::machine;
 using platform::screen;
 
-constexpr int brown = 6;
+using platform::colour::brown;
 
 void writeMark(int column, int row) {
     writeAt(column, row, brown, std::string(1, static_cast<char>(omegaMark)));

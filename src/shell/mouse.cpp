@@ -89,6 +89,15 @@ void mouseTextPointer() {
     if (present()) driver().setTextPointer(0xFFFF, 0x7700);
 }
 
+TextCell textCellAt(int x, int y) {
+    constexpr int pixelsPerCell = 8;
+    return {x / pixelsPerCell + 1, y / pixelsPerCell + 1};
+}
+
+TextCell pointerCell() {
+    return textCellAt(mouseX(), mouseY());
+}
+
 int mouseX() {
     platform::machine().poll(platform::PollKind::pointer);
     return driver().status().x;

@@ -20,6 +20,16 @@ void mouseMoveTo(int x, int y);
 void mouseTextPointer();
 int mouseX();
 int mouseY();
+
+// A text cell, 1-based, as the pointer's coordinates in the driver's text mode name it: 8
+// pixels a cell across and down.
+struct TextCell {
+    int column;
+    int row;
+};
+TextCell textCellAt(int x, int y);
+// The cell under the mouse pointer.
+TextCell pointerCell();
 bool mouseLeftDown();
 // True when the right button is held at this moment (bit 1 of function 3's button state).
 bool mouseRightDown();

@@ -76,11 +76,11 @@ int pagedTopLine(PageButton button, int top, int last) {
 }
 
 int pointerColumn() {
-    return shell::mouseX() / pixelsPerCell + 1;
+    return shell::pointerCell().column;
 }
 
 int pointerRow() {
-    return shell::mouseY() / pixelsPerCell + 1;
+    return shell::pointerCell().row;
 }
 
 // Pixels from the first of a cell's to the last of a cell's, or from one pixel to another.
@@ -248,7 +248,7 @@ bool ListSearch::showCard(int number) {
 }
 
 bool ListSearch::actOnClick(int x, int y) {
-    const int column = x / pixelsPerCell + 1, row = y / pixelsPerCell + 1;
+    const auto [column, row] = shell::textCellAt(x, y);
     if (exitCells.hold(column, row)) return false;
     const PageButton button = pageButtonAt(scrollWindow(active_), column, row);
     if (button != PageButton::none) {
@@ -271,7 +271,7 @@ bool ListSearch::actOnClick(int x, int y) {
 
 void ListSearch::actOnRightClick(int x, int y) {
     if (!listMode() || !inListLines(x, y)) return;
-    const int number = listLineOnRow(y / pixelsPerCell + 1);
+    const int number = listLineOnRow(shell::textCellAt(x, y).row);
     if (number <= 1 || isBlankListLine(number)) return;
     content_.rightClick(number);
     screen().textBackground(0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -12,7 +13,9 @@ namespace {
 
 using platform::screen;
 
-constexpr int black = 0, cyan = 3, red = 4;
+using platform::colour::black;
+using platform::colour::cyan;
+using platform::colour::red;
 constexpr int shownLines = 17;
 // The window's lines start in the third row below its top.
 constexpr int firstLineRowOffset = 3;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
 #include "view/record_kind.h"
@@ -54,7 +55,7 @@ Node* nodeNearRoot(Node& root) {
 // child list below it.
 template <typename Node>
 void showNodeWithChildren(Node& node, const RecordKind<Node>& kind, const std::string& heading) {
-    constexpr int red = 4;
+    using platform::colour::red;
     core::treeLinks<Node>().currentNode = &node;
     if (kind.showNode) kind.showNode(node);
     if (!node.firstChild) return;
