@@ -35,10 +35,10 @@ int eightPixelFontRows() {
 constexpr int pointerStartX = 100, pointerStartY = 100;
 constexpr int pointerScrollPauseMs = 20;
 int pointerRow() {
-    return shell::pointerCell().row;
+    return shell::cellRowAt(shell::mouseY());
 }
 int pointerColumn() {
-    return std::min(shell::pointerCell().column, 80);
+    return std::min(shell::cellColumnAt(shell::mouseX()), 80);
 }
 
 void refuseWithReason(const std::string& reason) {

@@ -41,7 +41,7 @@ struct PhotoList {
 };
 
 int rowOf(int pointerY) {
-    return shell::textCellAt(0, pointerY).row;
+    return shell::cellRowAt(pointerY);
 }
 
 void redraw(const PhotoList& list) {

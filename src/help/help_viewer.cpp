@@ -103,7 +103,7 @@ void writeMenu() {
 
 // The pointer's text cell row, counted from 0.
 int pointerRow() {
-    return shell::textCellAt(shell::pointerX(), shell::pointerY()).row - 1;
+    return shell::cellRowAt(shell::pointerY()) - 1;
 }
 
 // The topic key of the menu entry on a pointer row (counted from 0), or 0 for any other row.

@@ -143,9 +143,8 @@ void configurationScreen() {
         bool clicked = leftReleased() || keyClickWithoutMouse();
         int row = 0;
         if (clicked) {
-            const TextCell cell = textCellAt(pointerX(), pointerY());
-            int column = cell.column - 1;
-            row = cell.row;
+            int column = cellColumnAt(pointerX()) - 1;
+            row = cellRowAt(pointerY());
             mouseHide();
             if (core::state().soundEffects) clickSound();
             if (column >= 40 && column <= 80) {

@@ -49,10 +49,10 @@ void blankMenuAreas() {
 }
 
 int pointerColumn() {
-    return textCellAt(pointerX(), pointerY()).column - 1;
+    return cellColumnAt(pointerX()) - 1;
 }
 int pointerRow() {
-    return textCellAt(pointerX(), pointerY()).row - 1;
+    return cellRowAt(pointerY()) - 1;
 }
 
 // The menu whose band holds the pointer, or -1.

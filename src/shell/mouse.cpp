@@ -89,13 +89,23 @@ void mouseTextPointer() {
     if (present()) driver().setTextPointer(0xFFFF, 0x7700);
 }
 
+constexpr int pixelsPerCell = 8;
+
+int cellColumnAt(int x) {
+    return x / pixelsPerCell + 1;
+}
+
+int cellRowAt(int y) {
+    return y / pixelsPerCell + 1;
+}
+
 TextCell textCellAt(int x, int y) {
-    constexpr int pixelsPerCell = 8;
-    return {x / pixelsPerCell + 1, y / pixelsPerCell + 1};
+    return {cellColumnAt(x), cellRowAt(y)};
 }
 
 TextCell pointerCell() {
-    return textCellAt(mouseX(), mouseY());
+    const int x = mouseX();
+    return {cellColumnAt(x), cellRowAt(mouseY())};
 }
 
 int mouseX() {

@@ -21,14 +21,16 @@ void mouseTextPointer();
 int mouseX();
 int mouseY();
 
-// A text cell, 1-based, as the pointer's coordinates in the driver's text mode name it: 8
-// pixels a cell across and down.
+// The text cell, 1-based, that the pointer's coordinates in the driver's text mode name: 8
+// pixels a cell across and down. Pure: asking the driver is a poll, which the callers make.
 struct TextCell {
     int column;
     int row;
 };
+int cellColumnAt(int x);
+int cellRowAt(int y);
 TextCell textCellAt(int x, int y);
-// The cell under the mouse pointer.
+// The cell under the mouse pointer: mouseX(), then mouseY().
 TextCell pointerCell();
 bool mouseLeftDown();
 // True when the right button is held at this moment (bit 1 of function 3's button state).

@@ -112,7 +112,7 @@ std::string typedName(std::uint8_t first) {
 ChooserResult waitForChoice(ChooserPage& page) {
     int previousRow = -1;
     for (;;) {
-        int row = shell::pointerCell().row - 1;
+        int row = shell::cellRowAt(shell::mouseY()) - 1;
         if (row != previousRow) {
             shell::highlightRow(row, 0, 40);
             if (previousRow >= 0) shell::restoreRow(previousRow, 0, 40);
@@ -147,7 +147,7 @@ ChooserResult waitForChoice(ChooserPage& page) {
         }
         if (!chosen) continue;
         shell::chooserClick();
-        int chosenRow = shell::pointerCell().row;
+        int chosenRow = shell::cellRowAt(shell::mouseY());
         int index = chosenRow - firstListRow;
         if (index < 0 || index >= page.shown()) return {Choice::redraw, {}};
         return {Choice::file, page.files[page.first + index].name};

@@ -76,11 +76,11 @@ int pagedTopLine(PageButton button, int top, int last) {
 }
 
 int pointerColumn() {
-    return shell::pointerCell().column;
+    return shell::cellColumnAt(shell::mouseX());
 }
 
 int pointerRow() {
-    return shell::pointerCell().row;
+    return shell::cellRowAt(shell::mouseY());
 }
 
 // Pixels from the first of a cell's to the last of a cell's, or from one pixel to another.
