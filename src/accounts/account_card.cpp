@@ -51,7 +51,7 @@ std::string kindLine(const tree::AccountNode& node) {
 
 std::string dataLine(const tree::AccountNode& node) {
     const std::string explanation = node.explanation.text();
-    if (state().language == core::languageFinnish)
+    if (state().language == core::Language::finnish)
         return cut(title(node).substr(0, 23) + explanation.substr(0, 20) + "  : " + sumText(node));
     return cut(title(node) + explanation + "   : " + sumText(node));
 }

@@ -87,7 +87,7 @@ void addAccountRootAbove() {
         findDuplicateTitle(*newRoot, treeRoot());
         if (!state().nameFound) break;
     }
-    if (state().language == core::languageFinnish) {
+    if (state().language == core::Language::finnish) {
         screen().writeLine(
             shell::text("anna TÄMÄNHETKISEN sukupuun juuritilin otsikko. Näin ohjelma "));
         screen().writeLine(shell::text("liittää uuden juuren sukupolvien ketjun alkupäähän."));

@@ -24,8 +24,13 @@ namespace core {
 
 enum class Program { kantelvo, saldoma };
 
-constexpr int languageEnglish = 1;
-constexpr int languageFinnish = 2;
+// The language every text is shown in; the numbers are the settings file's.
+enum class Language : int { english = 1, finnish = 2 };
+
+// The other of the two languages.
+constexpr Language otherLanguage(Language language) {
+    return language == Language::finnish ? Language::english : Language::finnish;
+}
 
 // The size the name tables have for every tree of up to 348 persons.
 constexpr int minimumNameTableEntries = 350;
@@ -47,7 +52,7 @@ struct TreeLinks {
 struct ProgramState {
     core::Program program = Program::kantelvo;
 
-    int language = languageEnglish;
+    Language language = Language::english;
     bool speedUp = false;
     bool soundEffects = true;
     int backgroundNine = 8;

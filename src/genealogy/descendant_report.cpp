@@ -73,7 +73,7 @@ void askForThePrinter(BranchOptions& options) {
         return;
     }
     state().printCopy = true;
-    if (state().language == core::languageFinnish) {
+    if (state().language == core::Language::finnish) {
         screen().writeLine(
             shell::text("Tulostetaanko kaikki henkilötiedot (K) vai vain nimet ja syntymä-"));
         screen().write(shell::text("ajat (muu näppäin) ?"));

@@ -75,7 +75,7 @@ void alphabeticalList() {
         return core::nameFieldText(state().nameTable[number - 1]);
     });
     screen().writeLine();
-    if (state().language == core::languageFinnish) screen().writeLine();
+    if (state().language == core::Language::finnish) screen().writeLine();
     screen().writeLine(std::to_string(state().personCount) + say(" persons", " kpl"));
     screen().writeLine(say("alive: ", "joista elossa: ") + std::to_string(state().livingCount));
     screen().write(say("press ENTER to exit", "poistu ENTERillä"));
@@ -129,7 +129,7 @@ void listOnScreen() {
         screen().clearScreen();
         return;
     }
-    if (state().language == core::languageFinnish)
+    if (state().language == core::Language::finnish)
         shell::printListLine(shell::text("LUETTELO HENKILÖISTÄ:"));
     shell::printListLine();
     treeOrderList();

@@ -36,7 +36,7 @@ void rootPrompt() {
     screen().writeLine();
     screen().writeLine();
     screen().textColor(red);
-    if (state().language == core::languageFinnish) {
+    if (state().language == core::Language::finnish) {
         writeLines(
             {"TEHDÄÄN JUURI..=ALKUISÄ. ", "Anna kaukaisimman tietämäsi esivanhemman nimi",
              "Voit myöhemmin syventää puutasi,mikäli saat tietoosi vielä varhaisempia",
@@ -58,7 +58,7 @@ std::uint8_t readOneKey() {
 }
 
 void recentRootPrompt() {
-    if (state().language == core::languageFinnish) {
+    if (state().language == core::Language::finnish) {
         writeLines({"anna TÄMÄNHETKISEN sukupuun juurihenkilön nimi. Näin ohjelma ",
                     "liittää uuden juuren sukupolvien ketjun alkupäähän."});
         screen().write(shell::text("ANNA NIMI: "));

@@ -239,7 +239,7 @@ HelpText& helpLines() {
 }
 
 const char* helpFileName() {
-    bool finnish = core::state().language == core::languageFinnish;
+    bool finnish = core::state().language == core::Language::finnish;
     if (core::isKantelvo()) return finnish ? "apu6" : "help6";
     return finnish ? "tiliapu" : "tilihelp";
 }

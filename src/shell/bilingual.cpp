@@ -6,7 +6,7 @@
 namespace shell {
 
 std::string say(std::string_view english, std::string_view finnish) {
-    return platform::toCp437(core::state().language == core::languageFinnish ? finnish : english);
+    return platform::toCp437(core::state().language == core::Language::finnish ? finnish : english);
 }
 
 std::string text(std::string_view utf8) {

@@ -71,13 +71,11 @@ void drawScreen() {
     screen().textBackground(cyan);
 }
 
-void switchLanguage() {
-    core::ProgramState& live = core::state();
-    live.language =
-        live.language == core::languageEnglish ? core::languageFinnish : core::languageEnglish;
-    writeAt(valueColumn, languageRow,
-            live.language == core::languageEnglish ? "english" : "finnish");
-    settingsRecord().language = static_cast<std::uint16_t>(live.language);
+void switchLanguageRow() {
+    switchLanguage();
+    const core::Language live = core::state().language;
+    writeAt(valueColumn, languageRow, live == core::Language::english ? "english" : "finnish");
+    settingsRecord().language = static_cast<std::uint16_t>(live);
 }
 
 void nextColour(std::uint16_t& colour, int row) {
@@ -124,19 +122,10 @@ bool copiesRecord(int row) {
     }
 }
 
-void copyRecordIntoLiveValues() {
-    const SettingsRecord& record = settingsRecord();
-    core::ProgramState& live = core::state();
-    live.speedUp = record.speedUp != 0;
-    live.soundEffects = record.soundEffects != 0;
-    live.backgroundNine = record.backgroundNine;
-    live.backgroundFive = record.backgroundFive;
-}
-
 }  // namespace
 
 void configurationScreen() {
-    int helpLanguage = core::state().language;
+    core::Language helpLanguage = core::state().language;
     drawScreen();
     for (;;) {
         mouseShow();
@@ -149,7 +138,7 @@ void configurationScreen() {
             if (core::state().soundEffects) clickSound();
             if (column >= 40 && column <= 80) {
                 if (row == languageRow) {
-                    switchLanguage();
+                    switchLanguageRow();
                     drawScreen();
                     continue;
                 }
@@ -159,7 +148,7 @@ void configurationScreen() {
                     runRowAction(row);
                 }
             }
-            if (copiesRecord(row)) copyRecordIntoLiveValues();
+            if (copiesRecord(row)) applySettingsRecord(settingsRecord());
         }
         // Checked on every pass, so the help of a newly chosen language is read once, right
         // after the screen has been drawn in it.

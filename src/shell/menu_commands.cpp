@@ -11,6 +11,7 @@
 #include "shell/console_helpers.h"
 #include "shell/program_hooks.h"
 #include "shell/quit.h"
+#include "shell/settings.h"
 #include "shell/sounds.h"
 
 namespace shell {
@@ -96,10 +97,8 @@ void saveCommand(bool underCurrentName) {
     screen().clearScreen();
 }
 
-void switchLanguage() {
-    core::state().language = core::state().language == core::languageFinnish
-                                 ? core::languageEnglish
-                                 : core::languageFinnish;
+void switchLanguageAndHelp() {
+    switchLanguage();
     runHook(hooks().loadHelp);
 }
 
@@ -116,7 +115,7 @@ Menu fileMenu() {
         {8, "HELP            ", "OHJEITA         ", -1, helpCommand},
         {9, "QUIT            ", "LOPETUS         ", -1, quitCommand},
         {10, "                ", "                ", -1, nullptr},
-        {11, "suomeksi?       ", "english?        ", -1, switchLanguage},
+        {11, "suomeksi?       ", "english?        ", -1, switchLanguageAndHelp},
     };
     return menu;
 }

@@ -53,7 +53,9 @@ SettingsRecord decode(const RecordBytes& bytes) {
     std::uint16_t language = wordAt(bytes, 7);
     record.backgroundFive = isColour(five) ? five : defaults.backgroundFive;
     record.backgroundNine = isColour(nine) ? nine : defaults.backgroundNine;
-    record.language = language <= core::languageFinnish ? language : defaults.language;
+    record.language = language <= static_cast<std::uint16_t>(core::Language::finnish)
+                          ? language
+                          : defaults.language;
     return record;
 }
 
@@ -93,16 +95,26 @@ std::optional<std::vector<std::uint8_t>> wholeFile() {
     return content;
 }
 
-void copyIntoLiveValues(const SettingsRecord& record) {
+}  // namespace
+
+void applySettingsRecord(const SettingsRecord& record) {
     core::ProgramState& live = core::state();
     live.speedUp = record.speedUp != 0;
     live.soundEffects = record.soundEffects != 0;
     live.backgroundFive = record.backgroundFive;
     live.backgroundNine = record.backgroundNine;
-    live.language = record.language == 0 ? core::languageEnglish : record.language;
 }
 
-}  // namespace
+core::Language languageOfRecord(const SettingsRecord& record) {
+    return record.language == static_cast<std::uint16_t>(core::Language::finnish)
+               ? core::Language::finnish
+               : core::Language::english;
+}
+
+void switchLanguage() {
+    core::ProgramState& live = core::state();
+    live.language = core::otherLanguage(live.language);
+}
 
 SettingsRecord& settingsRecord() {
     return core::state().settingsRecord;
@@ -116,7 +128,8 @@ bool readSettings() {
         record = lastRecordOfFile();
     }
     settingsRecord() = record.value_or(SettingsRecord{});
-    copyIntoLiveValues(settingsRecord());
+    applySettingsRecord(settingsRecord());
+    core::state().language = languageOfRecord(settingsRecord());
     return fileUsable && record.has_value();
 }
 

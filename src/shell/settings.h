@@ -2,6 +2,7 @@
 // The settings file "asetuk.set": records of five user settings that survive between runs.
 // The file is read once at start-up, where the last record counts, and the configuration
 // screen writes its record back over the first one.
+#include "core/program_state.h"
 #include "core/settings_record.h"
 
 namespace shell {
@@ -19,6 +20,15 @@ SettingsRecord& settingsRecord();
 // field out of range gives its default. False when a missing file could not be created; the
 // program then runs on the defaults.
 bool readSettings();
+
+// The record's speed-up and sound switches and background colours become the live values. The
+// language has only its live value, which start-up takes from the record (0 is English) and
+// the configuration screen's language row writes back into it.
+void applySettingsRecord(const SettingsRecord& record);
+core::Language languageOfRecord(const SettingsRecord& record);
+
+// The live language becomes the other one. The help of the new language is read by the caller.
+void switchLanguage();
 
 // Writes the record over the first record of the file and keeps whatever follows it. False
 // when the file could not be written; the old file is then left as it was.

@@ -87,7 +87,7 @@ TEST_F(AccountCard, TheRootsChainIsOneLineAndItsTreeIsIndentedByGeneration) {
 }
 
 TEST_F(AccountCard, FinnishSumsCarryMkExceptInTheIndentedTree) {
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
     home->explanation.set("talouden tilit ja kuitit");
     const view::ScreenLines card = accountCardLines(*food);
     EXPECT_EQ(cardLine(card, 1), "MENOTILI");

@@ -108,7 +108,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
         std::string script;
     };
     const Case cases[] = {
-        {core::languageEnglish,
+        {core::Language::english,
          "expect-text 1 2 \"DATE            : \"\n"
          "expect-text 20 2 \"                          3.11\"\n"
          "expect-text 1 3 \"RECEIPT NR      : \"\n"
@@ -128,7 +128,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
          "expect-attr 19 2 15\nexpect-attr 50 4 15\n"
          "dump-png account_form.png\n"
          "key Esc\n"},
-        {core::languageFinnish,
+        {core::Language::finnish,
          "expect-text 1 2 \"PÄIVÄYS         : \"\n"
          "expect-text 1 3 \"KUITINNUMERO    : \"\n"
          "expect-text 1 4 \"OTSIKKO         : \"\n"

@@ -64,7 +64,7 @@ TEST(ListLineEnding, SaysWhatTheNodeIs) {
     EXPECT_EQ(listLineEnding(*nodes.income(nullptr, "I")), "  INCOME ACCOUNT");
     EXPECT_EQ(listLineEnding(*nodes.expense(nullptr, "E")), "  EXPENSE ACCOUNT");
     EXPECT_EQ(listLineEnding(*nodes.add(nullptr, "N", -5)), "") << "no list shows such a number";
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
     EXPECT_EQ(listLineEnding(*nodes.add(nullptr, "R", 12)), "   tositenro:  12");
 }
 

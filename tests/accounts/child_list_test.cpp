@@ -42,7 +42,7 @@ class AccountChildList : public ::testing::Test {
 TEST_F(AccountChildList, WritesTitleAndSumAndTheReceiptNumberFromColumn42) {
     nodes.add(account, "MILK", 12, 3.5);
     nodes.expense(account, "FOOD");
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
     listChildren(*account);
     EXPECT_EQ(shownRow(6), "MILK                                3.50  kuitin nro : 12");
     EXPECT_EQ(shownRow(7), "FOOD                                0.00");

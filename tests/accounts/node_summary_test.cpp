@@ -74,10 +74,12 @@ TEST_F(NodeSummary, ShowsKindDateTitleAndSumFromTheSecondRow) {
         const char* sum;
     };
     const Case cases[] = {
-        {core::languageEnglish, 17, "receipt number: 17", "DATE:         3.11", "SUM:    1234.50"},
-        {core::languageEnglish, -1, "EXPENSE ACCOUNT !", "DATE:         3.11", "SUM:    1234.50"},
-        {core::languageFinnish, 0, "TULOTILI !", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
-        {core::languageFinnish, -7, "tositenro: -7", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
+        {core::Language::english, 17, "receipt number: 17", "DATE:         3.11",
+         "SUM:    1234.50"},
+        {core::Language::english, -1, "EXPENSE ACCOUNT !", "DATE:         3.11", "SUM:    1234.50"},
+        {core::Language::finnish, 0, "TULOTILI !", "PÄIVÄYS:         3.11", "SUMMA:    1234.50"},
+        {core::Language::finnish, -7, "tositenro: -7", "PÄIVÄYS:         3.11",
+         "SUMMA:    1234.50"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.kind);
@@ -111,7 +113,7 @@ TEST_F(NodeSummary, LabelsAreWhiteOrGreyAndValuesLightRed) {
 
 TEST_F(NodeSummary, ThePrinterCopyPutsTheTitleBeforeTheDate) {
     machine().printer().setSink(printerFile.string());
-    core::state().language = core::languageEnglish;
+    core::state().language = core::Language::english;
     showNode(*receipt());
     EXPECT_EQ(printed(), "") << "nothing is printed without printCopy";
 

@@ -101,7 +101,7 @@ TEST_F(PersonCard, AnOnlyChildHasParentsAnEmptySiblingsHeadingAndNoDescendantTre
 }
 
 TEST_F(PersonCard, SiblingsAreTheWholeChildListButThePersonInFinnish) {
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
     family.add(root, "THIRD AHO");
     const view::ScreenLines card = personCardLines(*second);
     EXPECT_EQ(cardLine(card, 3), "synt   : 5.5.1832");

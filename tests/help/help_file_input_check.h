@@ -54,7 +54,7 @@ inline std::string checkHelpFileInput(const std::uint8_t* data, std::size_t size
     testsupport::ScratchDirectory directory;
     testsupport::ScriptedProgram program((choice & 1) ? core::Program::saldoma
                                                       : core::Program::kantelvo);
-    core::state().language = (choice & 2) ? core::languageFinnish : core::languageEnglish;
+    core::state().language = (choice & 2) ? core::Language::finnish : core::Language::english;
     setInstalledDataDirectory((directory.path() / "not-installed").string());
     testsupport::writeFile(helpFileName(), file);
 

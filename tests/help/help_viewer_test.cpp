@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "platform/script/script_keys.h"
 #include "platform/machine.h"
+#include "platform/script/script_keys.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
 #include "support/fresh_start.h"
@@ -91,13 +91,13 @@ class HelpViewer : public ::testing::Test {
 TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
     struct Case {
         core::Program program;
-        int language;
+        core::Language language;
         std::string_view note, pressEnter;
     };
     const Case cases[] = {
-        {Program::kantelvo, core::languageEnglish, "NOTE:HELPFILE missing. You can not use help",
+        {Program::kantelvo, core::Language::english, "NOTE:HELPFILE missing. You can not use help",
          "press ENTER"},
-        {Program::saldoma, core::languageFinnish, "HUOM:APUTIEDOSTO KADONNUT. Et saa ohjeita  ",
+        {Program::saldoma, core::Language::finnish, "HUOM:APUTIEDOSTO KADONNUT. Et saa ohjeita  ",
          "paina ENTER"},
     };
     for (const Case& test : cases) {
@@ -127,14 +127,14 @@ TEST_F(HelpViewer, MissingFileIsReportedUntilEnterAndHelpBecomesUnavailable) {
 TEST_F(HelpViewer, ReadsTheFileOfTheProgramAndLanguage) {
     struct Case {
         core::Program program;
-        int language;
+        core::Language language;
         const char* name;
     };
     const Case cases[] = {
-        {Program::kantelvo, core::languageEnglish, "help6"},
-        {Program::kantelvo, core::languageFinnish, "apu6"},
-        {Program::saldoma, core::languageEnglish, "tilihelp"},
-        {Program::saldoma, core::languageFinnish, "tiliapu"},
+        {Program::kantelvo, core::Language::english, "help6"},
+        {Program::kantelvo, core::Language::finnish, "apu6"},
+        {Program::saldoma, core::Language::english, "tilihelp"},
+        {Program::saldoma, core::Language::finnish, "tiliapu"},
     };
     for (const Case& test : cases) writeFile(test.name, std::string(test.name) + "\r\n");
     for (const Case& test : cases) {
@@ -151,12 +151,12 @@ TEST_F(HelpViewer, ReadsTheFileOfTheProgramAndLanguage) {
 
 TEST_F(HelpViewer, ChangingToALanguageWithoutAFileLosesHelpUntilChangingBack) {
     loadEnglishHelp();
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
     script.key(enter);
     loadHelp();
     EXPECT_FALSE(core::state().helpAvailable);
 
-    core::state().language = core::languageEnglish;
+    core::state().language = core::Language::english;
     loadHelp();
     EXPECT_TRUE(core::state().helpAvailable);
     EXPECT_TRUE(script.finished());
@@ -167,25 +167,25 @@ TEST_F(HelpViewer, ChangingToALanguageWithoutAFileLosesHelpUntilChangingBack) {
 TEST_F(HelpViewer, MenuTextsByProgramAndLanguage) {
     struct Case {
         core::Program program;
-        int language;
+        core::Language language;
         std::vector<std::string_view> rows;  // rows 1, 4, 6, 8, 10, 12
     };
     const Case cases[] = {
         {Program::kantelvo,
-         core::languageEnglish,
+         core::Language::english,
          {"Choose help topic ?", "Y-general help", "L=adding persons and changing notes",
           "H=name search ", "G=graphics use ", "P=exit"}},
         {Program::kantelvo,
-         core::languageFinnish,
+         core::Language::finnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=henkilöiden lisäys ja henkilötietojen muuttaminen",
           "H=henkilötietojen haku ym toiminnot", "G=grafiikan käyttö ", "P=poistuminen"}},
         {Program::saldoma,
-         core::languageEnglish,
+         core::Language::english,
          {"Choose help topic ?", "Y-general help", "L=adding records and changing notes",
           "H= search and other functions", "G=graphics use ", "P=exit"}},
         {Program::saldoma,
-         core::languageFinnish,
+         core::Language::finnish,
          {"Mihin aiheeseen liittyvää apua tarvitset?", "Y-yleisohjeita",
           "L=vientien tai tilien lisäys ja muuttaminen", "H=tietojen haku ym toiminnot",
           "G=grafiikan käyttö ", "P=poistuminen"}},

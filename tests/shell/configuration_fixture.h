@@ -43,6 +43,12 @@ inline Bytes record(int speedUp, int sound, int five, int nine, int language, in
             low(nine),    high(nine), low(language), high(language)};
 }
 
+// The same with the language as the settings file numbers it.
+inline Bytes record(int speedUp, int sound, int five, int nine, core::Language language,
+                    int reserved = 0) {
+    return record(speedUp, sound, five, nine, static_cast<int>(language), reserved);
+}
+
 inline Bytes operator+(Bytes first, const Bytes& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;

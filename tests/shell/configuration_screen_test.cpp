@@ -34,7 +34,7 @@ class ConfigurationScreen : public ShellSandbox {
 };
 
 TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
-    Bytes settings = record(0, 1, 8, 8, core::languageEnglish);
+    Bytes settings = record(0, 1, 8, 8, core::Language::english);
     startWith(settings);
     click(valueColumn, speedUpRow);
     click(valueColumn, exitRow);
@@ -49,28 +49,28 @@ TEST_F(ConfigurationScreen, SpeedUpThenExitSwitchesTheLiveValueButNotTheFile) {
 }
 
 TEST_F(ConfigurationScreen, SaveChangesOverwritesOnlyTheFirstRecord) {
-    Bytes second = record(0, 1, 2, 3, core::languageEnglish);
-    startWith(record(1, 0, 9, 9, core::languageFinnish) + second);
+    Bytes second = record(0, 1, 2, 3, core::Language::english);
+    startWith(record(1, 0, 9, 9, core::Language::finnish) + second);
     click(valueColumn, speedUpRow);
     click(valueColumn, soundRow);
     click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 2, 3, core::languageEnglish) + second);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 2, 3, core::Language::english) + second);
     EXPECT_TRUE(core::state().speedUp);
     EXPECT_FALSE(core::state().soundEffects);
 }
 
 TEST_F(ConfigurationScreen, LanguageSwitchedOutsideTheScreenIsNotSaved) {
-    startWith(record(0, 1, 8, 8, core::languageEnglish));
-    core::state().language = core::languageFinnish;  // as the FILE menu switches it
+    startWith(record(0, 1, 8, 8, core::Language::english));
+    core::state().language = core::Language::finnish;  // as the FILE menu switches it
     click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::languageEnglish));
-    EXPECT_EQ(core::state().language, core::languageFinnish);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::Language::english));
+    EXPECT_EQ(core::state().language, core::Language::finnish);
 }
 
 TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
@@ -82,7 +82,7 @@ TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
                       Case{fiveRow, &core::ProgramState::backgroundFive}}) {
         SCOPED_TRACE(test.row);
         testsupport::freshStart(core::Program::kantelvo);
-        startWith(record(0, 0, 15, 15, core::languageEnglish));
+        startWith(record(0, 0, 15, 15, core::Language::english));
         click(valueColumn, test.row);
         click(valueColumn, exitRow);
         std::size_t first = clicksGiven();
@@ -100,8 +100,8 @@ TEST_F(ConfigurationScreen, BackgroundAfter15Is0) {
 }
 
 TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOnce) {
-    startWith(record(0, 0, 8, 8, core::languageEnglish));
-    std::vector<int> helpLanguages;
+    startWith(record(0, 0, 8, 8, core::Language::english));
+    std::vector<core::Language> helpLanguages;
     hooks().loadHelp = [&] { helpLanguages.push_back(core::state().language); };
     click(valueColumn, languageRow);
     click(valueColumn, languageRow);
@@ -109,31 +109,32 @@ TEST_F(ConfigurationScreen, LanguageSwitchRedrawsAndReadsTheHelpOfEachLanguageOn
 
     run();
 
-    EXPECT_EQ(helpLanguages, (std::vector<int>{core::languageFinnish, core::languageEnglish}));
+    EXPECT_EQ(helpLanguages,
+              (std::vector<core::Language>{core::Language::finnish, core::Language::english}));
     const platform::TextConsole& finnish = screenAtClick(1);
     EXPECT_EQ(textAt(finnish, 40, languageRow, 17), text("kieli           ?"));
     EXPECT_EQ(textAt(finnish, 65, languageRow, 5), text("suomi"));
     EXPECT_EQ(textAt(finnish, 40, soundRow, 15), text("äänitehosteet ?"));
     EXPECT_EQ(textAt(finnish, 60, exitRow, 6), text("POISTU"));
     EXPECT_EQ(textAt(screenAtClick(2), 65, languageRow, 7), text("english"));
-    EXPECT_EQ(settingsRecord().language, core::languageEnglish);
+    EXPECT_EQ(shell::languageOfRecord(settingsRecord()), core::Language::english);
 }
 
 TEST_F(ConfigurationScreen, LanguageChosenOnTheScreenIsSaved) {
-    startWith(record(0, 0, 8, 8, core::languageEnglish));
+    startWith(record(0, 0, 8, 8, core::Language::english));
     click(valueColumn, languageRow);
     click(valueColumn, saveRow);
 
     run();
 
-    EXPECT_EQ(core::state().language, core::languageFinnish);
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 0, 8, 8, core::languageFinnish));
+    EXPECT_EQ(core::state().language, core::Language::finnish);
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 0, 8, 8, core::Language::finnish));
 }
 
 // Left of the band a click runs no action, yet a settings row still makes the record live,
 // and EXIT and SAVE CHANGES take the whole row.
 TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRow) {
-    startWith(record(0, 1, 8, 8, core::languageEnglish));
+    startWith(record(0, 1, 8, 8, core::Language::english));
     settingsRecord().speedUp = 1;  // differs from the live value
     click(10, speedUpRow);
     click(1, exitRow);
@@ -145,7 +146,7 @@ TEST_F(ConfigurationScreen, ClicksLeftOfTheValuesOnlyCopyTheRecordAndExitByItsRo
 }
 
 TEST_F(ConfigurationScreen, ClicksSoundOnlyWhileTheLiveSoundSwitchIsOn) {
-    startWith(record(0, 1, 8, 8, core::languageEnglish));
+    startWith(record(0, 1, 8, 8, core::Language::english));
     click(valueColumn, soundRow);  // sounds, then turns the sound off
     click(valueColumn, exitRow);   // silent
 
@@ -174,7 +175,7 @@ TEST_F(ConfigurationScreen, SaveThatFailsSaysSoAndLeaves) {
 }
 
 TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
-    startWith(record(0, 0, 8, 8, core::languageEnglish));
+    startWith(record(0, 0, 8, 8, core::Language::english));
     core::state().screenMaxX = 319;
     core::state().screenMaxY = 199;
     click(valueColumn, graphicsRow);
@@ -200,7 +201,7 @@ TEST_F(ConfigurationScreen, GraphicsModeTypedInTheDialogIsUsedOnExit) {
 }
 
 TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
-    startWith(record(0, 0, 8, 8, core::languageEnglish));
+    startWith(record(0, 0, 8, 8, core::Language::english));
     core::state().graphDriver = 1;
     click(valueColumn, graphicsRow);
     input.type(
@@ -220,7 +221,7 @@ TEST_F(ConfigurationScreen, LettersForTheDriverLeaveAndTheNextExitDetects) {
 }
 
 TEST_F(ConfigurationScreen, DecliningTheGraphicsDialogLeavesWithSwitchedValuesUnsaved) {
-    Bytes settings = record(0, 0, 8, 8, core::languageEnglish);
+    Bytes settings = record(0, 0, 8, 8, core::Language::english);
     startWith(settings);
     click(valueColumn, speedUpRow);
     click(valueColumn, graphicsRow);

@@ -218,14 +218,14 @@ TEST_F(ConsoleHelpers, RowHighlightChangesOnlyAttributesAndSparesHeadings) {
 }
 
 TEST_F(ConsoleHelpers, PrinterWithoutSinkIsReportedForOneAndAHalfSeconds) {
-    for (int language : {core::languageEnglish, core::languageFinnish}) {
+    for (core::Language language : {core::Language::english, core::Language::finnish}) {
         testsupport::freshStart(core::Program::kantelvo);
         core::state().language = language;
         platform::machine().printer().setSink("none");
         const std::uint64_t start = platform::machine().clock().nowMs();
         EXPECT_FALSE(shell::printerReady());
         EXPECT_EQ(platform::machine().clock().nowMs() - start, 1500u);
-        const std::string message = language == core::languageEnglish
+        const std::string message = language == core::Language::english
                                         ? "the printer is not on ??"
                                         : "kirjoitin ei ole kunnossa ??";
         EXPECT_EQ(platform::screen().rowText(15).substr(29, message.size()), message);

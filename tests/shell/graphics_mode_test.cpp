@@ -155,15 +155,15 @@ TEST_F(GraphicsMode, DialogReadsWholeNumbers) {
 TEST_F(GraphicsMode, DialogTextsFollowTheProgramAndTheLanguage) {
     struct Case {
         core::Program program;
-        int language;
+        core::Language language;
         std::string_view recent, prompt, done;
     };
     const std::vector<Case> cases = {
-        {core::Program::kantelvo, core::languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
+        {core::Program::kantelvo, core::Language::english, "RECENT SETTINGS: driver: 4 , mode: 1",
          "type the driver number 1..10  : 9", "OK, exit by mouse"},
-        {core::Program::saldoma, core::languageEnglish, "RECENT SETTINGS: driver: 4 , mode: 1",
+        {core::Program::saldoma, core::Language::english, "RECENT SETTINGS: driver: 4 , mode: 1",
          "type then  driver number 1..10  : 9", "OK, exit by mouse"},
-        {core::Program::saldoma, core::languageFinnish, "NYKYINEN TILA: ajuri: 4 , tila: 1",
+        {core::Program::saldoma, core::Language::finnish, "NYKYINEN TILA: ajuri: 4 , tila: 1",
          "anna ajurinumero 1..10  : 9", "OK, poistu hiiren avulla"},
     };
     for (const Case& test : cases) {

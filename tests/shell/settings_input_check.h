@@ -33,13 +33,14 @@ inline std::string settingsRecordImage(const SettingsRecord& record) {
 
 inline std::string settingsFault(const SettingsRecord& record) {
     const core::ProgramState& live = core::state();
-    if (live.language != core::languageEnglish && live.language != core::languageFinnish)
+    if (live.language != core::Language::english && live.language != core::Language::finnish)
         return "the live language is neither English nor Finnish";
     if (live.backgroundFive < 0 || live.backgroundFive > 15 || live.backgroundNine < 0 ||
         live.backgroundNine > 15)
         return "a live background is no colour";
     if (record.speedUp > 1 || record.soundEffects > 1 || record.backgroundFive > 15 ||
-        record.backgroundNine > 15 || record.language > core::languageFinnish)
+        record.backgroundNine > 15 ||
+        record.language > static_cast<std::uint16_t>(core::Language::finnish))
         return "the record holds a value out of its range";
     if (live.speedUp != (record.speedUp != 0) || live.soundEffects != (record.soundEffects != 0))
         return "the live switches differ from the record";

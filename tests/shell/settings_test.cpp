@@ -20,7 +20,7 @@ struct LiveValues {
     bool soundEffects;
     int backgroundFive;
     int backgroundNine;
-    int language;
+    core::Language language;
 };
 
 void expectLive(const LiveValues& expected, const std::string& label) {
@@ -32,13 +32,13 @@ void expectLive(const LiveValues& expected, const std::string& label) {
     EXPECT_EQ(live.language, expected.language) << label;
 }
 
-const LiveValues defaults{false, true, 8, 8, core::languageEnglish};
+const LiveValues defaults{false, true, 8, 8, core::Language::english};
 
 using SettingsFile = ShellSandbox;
 
 TEST_F(SettingsFile, MissingFileIsCreatedWithTheDefaultRecord) {
     core::state().speedUp = true;
-    core::state().language = core::languageFinnish;
+    core::state().language = core::Language::finnish;
 
     EXPECT_TRUE(readSettings());
 
@@ -49,21 +49,21 @@ TEST_F(SettingsFile, MissingFileIsCreatedWithTheDefaultRecord) {
 
 TEST_F(SettingsFile, LastOfSeveralRecordsCounts) {
     Bytes content =
-        record(0, 1, 8, 8, core::languageEnglish) + record(1, 0, 3, 12, core::languageFinnish);
+        record(0, 1, 8, 8, core::Language::english) + record(1, 0, 3, 12, core::Language::finnish);
     writeBytes("asetuk.set", content);
 
     EXPECT_TRUE(readSettings());
 
-    expectLive({true, false, 3, 12, core::languageFinnish}, "second record");
+    expectLive({true, false, 3, 12, core::Language::finnish}, "second record");
     EXPECT_EQ(fileBytes("asetuk.set"), content) << "reading leaves the file alone";
 }
 
 TEST_F(SettingsFile, NameIsMatchedInAnyLetterCase) {
-    writeBytes("ASETUK.SET", record(0, 1, 8, 8, core::languageFinnish));
+    writeBytes("ASETUK.SET", record(0, 1, 8, 8, core::Language::finnish));
 
     EXPECT_TRUE(readSettings());
 
-    EXPECT_EQ(core::state().language, core::languageFinnish);
+    EXPECT_EQ(core::state().language, core::Language::finnish);
     EXPECT_EQ(platform::listFiles("*").size(), 1u) << "no second file in lower case";
 }
 
@@ -77,22 +77,24 @@ TEST_F(SettingsFile, UnusableValuesGiveTheirDefaults) {
     const std::vector<Case> cases = {
         {"language 0 is English",
          record(1, 0, 2, 5, 0),
-         {true, false, 2, 5, core::languageEnglish}},
+         {true, false, 2, 5, core::Language::english}},
         {"empty file", {}, defaults},
         {"shorter than a record", {1, 0, 0, 3, 0}, defaults},
         {"broken record after a whole one",
          record(1, 0, 2, 5, 2) + Bytes{0, 1, 0, 9},
-         {true, false, 2, 5, core::languageFinnish}},
-        {"speed-up switch 2", record(2, 0, 2, 5, 2), {false, false, 2, 5, core::languageFinnish}},
-        {"sound switch 255", record(1, 255, 2, 5, 2), {true, true, 2, 5, core::languageFinnish}},
+         {true, false, 2, 5, core::Language::finnish}},
+        {"speed-up switch 2", record(2, 0, 2, 5, 2), {false, false, 2, 5, core::Language::finnish}},
+        {"sound switch 255", record(1, 255, 2, 5, 2), {true, true, 2, 5, core::Language::finnish}},
         {"five-branch colour 16",
          record(1, 0, 16, 5, 2),
-         {true, false, 8, 5, core::languageFinnish}},
+         {true, false, 8, 5, core::Language::finnish}},
         {"nine-branch colour 0x0100",
          record(1, 0, 2, 0x100, 2),
-         {true, false, 2, 8, core::languageFinnish}},
-        {"language 3", record(1, 0, 2, 5, 3), {true, false, 2, 5, core::languageEnglish}},
-        {"language 0x0201", record(1, 0, 2, 5, 0x201), {true, false, 2, 5, core::languageEnglish}},
+         {true, false, 2, 8, core::Language::finnish}},
+        {"language 3", record(1, 0, 2, 5, 3), {true, false, 2, 5, core::Language::english}},
+        {"language 0x0201",
+         record(1, 0, 2, 5, 0x201),
+         {true, false, 2, 5, core::Language::english}},
     };
     for (const Case& test : cases) {
         testsupport::freshStart(core::Program::kantelvo);
@@ -128,13 +130,14 @@ TEST_F(SettingsFile, FileThatCannotBeCreatedLeavesTheDefaultsAndSaysSo) {
 }
 
 TEST_F(SettingsFile, WritingReplacesOnlyTheFirstRecord) {
-    Bytes second = record(1, 1, 4, 4, core::languageFinnish, 9);
-    writeBytes("asetuk.set", record(0, 0, 1, 1, core::languageEnglish, 9) + second);
-    settingsRecord() = SettingsRecord{1, 0, 6, 3, 14, core::languageFinnish};
+    Bytes second = record(1, 1, 4, 4, core::Language::finnish, 9);
+    writeBytes("asetuk.set", record(0, 0, 1, 1, core::Language::english, 9) + second);
+    settingsRecord() =
+        SettingsRecord{1, 0, 6, 3, 14, static_cast<std::uint16_t>(core::Language::finnish)};
 
     EXPECT_TRUE(writeSettingsRecord());
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 3, 14, core::languageFinnish) + second)
+    EXPECT_EQ(fileBytes("asetuk.set"), record(1, 0, 3, 14, core::Language::finnish) + second)
         << "reserved byte written as 0, second record untouched";
 }
 
@@ -144,7 +147,7 @@ TEST_F(SettingsFile, WritingOverAShortFileLeavesOneRecord) {
 
     EXPECT_TRUE(writeSettingsRecord());
 
-    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::languageEnglish));
+    EXPECT_EQ(fileBytes("asetuk.set"), record(0, 1, 8, 8, core::Language::english));
 }
 
 TEST_F(SettingsFile, WriteFailureIsReportedAndNoFileAppears) {

@@ -157,7 +157,7 @@ std::string checkChooser(std::uint8_t choice, InputBytes& input) {
                                                                           : core::Program::saldoma);
     const bool combining = choice & 2;
     core::state().combining = combining;
-    core::state().language = (choice & 4) ? core::languageFinnish : core::languageEnglish;
+    core::state().language = (choice & 4) ? core::Language::finnish : core::Language::english;
     playChooserKeys(input, program.script);
     makeChooserEntries<Node>(input);
     if (!program.run(chooseAndLoad<Node>)) return "the chooser still waited after its last key";
