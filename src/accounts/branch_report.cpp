@@ -4,6 +4,7 @@
 #include "accounts/title_index.h"
 #include "accounts/title_search.h"
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -24,7 +25,6 @@ constexpr int notFoundPauseMs = 2000;
 
 // Reads the title to report; false when it begins with Q. Enter alone stands for the root.
 bool askForTheTitle(core::NameField& title) {
-    state().printCopy = false;
     screen().writeLine(say("Account to show ? Type the title,  ENTER = root ... Q=exit ",
                            "Minkä tilin tasot TULOSTETAAN?  ENTER = juuritili... Q=poistuminen"));
     title = core::blankNameField();
@@ -34,19 +34,20 @@ bool askForTheTitle(core::NameField& title) {
     return true;
 }
 
-// False when the lines are not to be written: a printer was wanted that is not ready.
-bool askForThePrinter() {
+enum class PrinterAnswer { screenOnly, printed, notReady };
+
+// A printer that was wanted and is not ready leaves the lines out.
+PrinterAnswer askForThePrinter() {
     screen().write(
         say("DO you want this printed ?  Y/N", "HALUATKO TILIHAARAN  KIRJOITTIMELLE ? K/E"));
     const bool wanted = shell::isYes(shell::readOneKey());
     screen().writeLine();
-    if (!wanted) return true;
+    if (!wanted) return PrinterAnswer::screenOnly;
     if (!shell::printerReady()) {
         screen().writeLine();  // the heading starts on a line of its own below the message
-        return false;
+        return PrinterAnswer::notReady;
     }
-    state().printCopy = true;
-    return true;
+    return PrinterAnswer::printed;
 }
 
 void heading(const tree::AccountNode& account) {
@@ -103,7 +104,9 @@ bool reportOneBranch() {
     tree::AccountNode& account = *state().accounts.currentNode;
     nodeCount() = 0;
     leafCount() = 0;
-    const bool withLines = askForThePrinter();
+    const PrinterAnswer answer = askForThePrinter();
+    core::ScopedFlag printing(state().printCopy, answer == PrinterAnswer::printed);
+    const bool withLines = answer != PrinterAnswer::notReady;
     heading(account);
     // Without a ready printer the lines are left out, but the totals are still the branch's.
     if (withLines)

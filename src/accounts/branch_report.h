@@ -9,7 +9,8 @@ struct AccountNode;
 
 namespace accounts {
 
-// Asks for titles until one begins with Q; Enter alone reports from the root.
+// Asks for titles until one begins with Q; Enter alone reports from the root. Sets printCopy
+// for the length of each branch the user has printed; clears nameFound before each search.
 void accountBranchReport();
 
 // One node's line at `depth` levels below the reported account: ". " twice per level, the

@@ -6,6 +6,7 @@
 #include "accounts/account_sums.h"
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -70,7 +71,8 @@ std::vector<const tree::AccountNode*> entriesInNumberOrder(const tree::AccountNo
 void entriesByNumber() {
     screen().clearScreen();
     screen().write(say("print Y/N? ", "kirjoittimelle K/E? "));
-    state().printCopy = shell::isYes(shell::readOneKey()) && shell::printerReady();
+    core::ScopedFlag printing(state().printCopy,
+                              shell::isYes(shell::readOneKey()) && shell::printerReady());
     screen().writeLine();
     screen().write(say("only receipts(R) or also the accounts(any other key)? ",
                        "vain viennit (V) vaiko myös tilien summat (muu näppäin)? "));
@@ -93,7 +95,6 @@ void entriesByNumber() {
     screen().textColor(red);
     screen().write(say("ENTER=exit", "poistuminen ENTER:illä "));
     shell::waitForEnter();
-    state().printCopy = false;
 }
 
 }  // namespace accounts

@@ -9,6 +9,8 @@ struct AccountNode;
 
 namespace accounts {
 
+// VIEW / ENTRY LIST: every receipt (and, when asked, every account) by its number. Sets
+// printCopy for the length of the list when the user has it printed.
 void entriesByNumber();
 
 // The nodes of the list in its order: by ascending receipt number, those below -1 (expense

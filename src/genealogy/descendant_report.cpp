@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "genealogy/person_search.h"
 #include "genealogy/person_text.h"
 #include "platform/colours.h"
@@ -72,7 +73,7 @@ void askForThePrinter(BranchOptions& options) {
         options.interrupted = true;
         return;
     }
-    state().printCopy = true;
+    options.printed = true;
     if (state().language == core::Language::finnish) {
         screen().writeLine(
             shell::text("Tulostetaanko kaikki henkilötiedot (K) vai vain nimet ja syntymä-"));
@@ -111,7 +112,6 @@ void counts() {
 // One branch: false when the user left at the name prompt.
 bool reportOneBranch() {
     BranchOptions options;
-    state().printCopy = false;
     if (!askForTheName()) return false;
     state().nameFound = false;
     findByName(state().searchName, state().persons.treeRoot);
@@ -124,6 +124,7 @@ bool reportOneBranch() {
     state().personCount = 0;
     state().livingCount = 0;
     askForThePrinter(options);
+    core::ScopedFlag printing(state().printCopy, options.printed);
     heading(person);
     writeBranch(options, person);
     counts();

@@ -10,13 +10,15 @@ struct PersonNode;
 
 namespace genealogy {
 
-// Asks for names until Esc; Enter alone reports from the root.
+// Asks for names until Esc; Enter alone reports from the root. Sets printCopy for the length of
+// each branch the user has printed; clears nameFound before each search.
 void descendantReport();
 
 // The report's options, reset for each branch.
 struct BranchOptions {
     bool interrupted = false;     // Esc at a page prompt, or no printer after all
     bool allInformation = false;  // the free text goes to the printer too
+    bool printed = false;         // the lines go to the printer too (printCopy)
 };
 
 // One person's line of the report at `depth` generations below the chosen person. On the

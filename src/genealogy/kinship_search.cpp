@@ -1,6 +1,7 @@
 #include "genealogy/kinship_search.h"
 
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "genealogy/name_tables.h"
 #include "genealogy/person_search.h"
 #include "genealogy/relative_lines.h"
@@ -109,10 +110,9 @@ void suggestNames() {
     screen().textBackground(black);
     screen().textColor(lightRed);
     screen().clearScreen();
-    state().quietSearch = true;
+    core::ScopedFlag quiet(state().quietSearch);
     buildNameTables();
     nameSuggestions();
-    state().quietSearch = false;
 }
 
 void askForTheNextName() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "genealogy/name_tables.h"
 #include "genealogy/person_line.h"
 #include "genealogy/person_text.h"
@@ -101,10 +102,11 @@ std::vector<const tree::PersonNode*> livingPersonsInTableOrder() {
 
 void livingList() {
     screen().clearScreen();
-    state().quietSearch = true;
     state().listInterrupted = false;
-    buildNameTables();
-    state().quietSearch = false;
+    {
+        core::ScopedFlag quiet(state().quietSearch);
+        buildNameTables();
+    }
     state().livingCount = 0;
     state().listLineCount = 0;
     for (const tree::PersonNode* person : livingPersonsInTableOrder())
@@ -122,10 +124,9 @@ void livingList() {
 void listOnScreen() {
     screen().clearScreen();
     screen().write(say("do you want this printed ? Y/N", "kirjoittimelle ? K/E"));
-    state().printCopy = shell::isYes(shell::readOneKey());
+    core::ScopedFlag printing(state().printCopy, shell::isYes(shell::readOneKey()));
     screen().writeLine();
     if (state().printCopy && !shell::printerReady()) {
-        state().printCopy = false;
         screen().clearScreen();
         return;
     }
@@ -136,7 +137,6 @@ void listOnScreen() {
     // The list has its own fanfare before its counts; the menu row plays one more once the
     // list has been left.
     if (state().soundEffects) shell::fanfare();
-    state().printCopy = false;
     screen().writeLine();
     screen().writeLine();
 }

@@ -18,14 +18,16 @@ namespace genealogy {
 void alphabeticalList();
 
 // EXTRA / ALPH.LIST,LIVING and A L L + PRINT: the living persons in alphabetical order, one
-// person line each, then their count.
+// person line each, then their count. Reads printCopy, which the menu row sets; sets
+// quietSearch while the name tables are built.
 void livingList();
 // The persons livingList lists, in its order: for each name table entry the first person in
 // preorder of that name, when that person is living. Pre: buildNameTables has run.
 std::vector<const tree::PersonNode*> livingPersonsInTableOrder();
 
 // VIEW / LIST ON SCREEN: asks whether to print, then lists every person in preorder; a key
-// waiting during the walk is read, and Esc stops the listing. Then the counts.
+// waiting during the walk is read, and Esc stops the listing. Then the counts. Sets printCopy
+// for the length of the list when the user has it printed.
 void listOnScreen();
 
 // EXTRA / SEARCH BY STRING and S B S + PRINT: asks for a part of a name until it is left

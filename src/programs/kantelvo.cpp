@@ -86,11 +86,7 @@ Menu viewMenu() {
         {9, "PHOTOS            ", "VALOKUVAT         ", grey, genealogy::photosCommand},
         {10, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(genealogy::listSearchScreen, tree::listSearchReserve)},
-        {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white,
-         [] {
-             genealogy::descendantReport();
-             core::state().printCopy = false;
-         }},
+        {11, "** BRANCH LIST    ", "** SUKUHAARALISTA ", white, genealogy::descendantReport},
     };
     return menu;
 }

@@ -45,7 +45,6 @@ void changeNotes() {
 // The list of every node has a fanfare of its own before its totals; the menu row plays one
 // more once the list has been left.
 void listOnScreen() {
-    core::state().printCopy = false;
     accounts::listAllNodes();
     if (core::state().soundEffects) shell::fanfare();
 }
@@ -75,16 +74,13 @@ Menu viewMenu() {
         {4, "** 9 BRANCHES     ", "** 9 SUKUH. GRAF. ", white, nineBranchRow},
         {5, "5 BRANCHES        ", "5 SUKUHAARAN GRAF.", grey,
          view::fiveBranchCommand(programs::accountRecordKind())},
-        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey, listOnScreen},
+        {6, "LIST ON SCREEN    ", "SELAUS NÄYTÖLLÄ   ", grey,
+         shell::withoutPrinterCopy(listOnScreen)},
         {7, "LIST + PRINT      ", "SAMA TULOSTETTUNA ", grey,
          shell::withPrinterCopy(printedListOfAllNodes)},
         {8, "** LIST SEARCH    ", "** HAKU LISTALTA  ", white,
          shell::inTemporaryHeap(accounts::accountCardScreen, 2 * tree::cardAreaBytes)},
-        {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white,
-         [] {
-             accounts::accountBranchReport();
-             core::state().printCopy = false;
-         }},
+        {9, "** BRANCH LIST    ", "** TILIHAARALISTA ", white, accounts::accountBranchReport},
         {10, "ENTRY LIST        ", "TILIT JA VIENNIT  ", white, accounts::entriesByNumber},
     };
     return menu;

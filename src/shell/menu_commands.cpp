@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/scoped_flag.h"
 #include "platform/colours.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
@@ -128,9 +129,8 @@ Command whenPrinterReady(Command command) {
 
 Command withPrinterCopy(Command command) {
     return whenPrinterReady([command] {
-        core::state().printCopy = true;
+        core::ScopedFlag printing(core::state().printCopy);
         command();
-        core::state().printCopy = false;
     });
 }
 
@@ -150,9 +150,10 @@ Command inTemporaryHeap(Command command, std::uint64_t bytesNeeded) {
         }
         if (!command) return;
         platform::HeapMark mark = machine().heap().mark();
-        core::state().quietSearch = true;
-        command();
-        core::state().quietSearch = false;
+        {
+            core::ScopedFlag quiet(core::state().quietSearch);
+            command();
+        }
         machine().heap().release(mark);
         screen().clearScreen();
     };

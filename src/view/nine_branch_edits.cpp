@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/scoped_flag.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/console_helpers.h"
@@ -141,10 +142,9 @@ void NineBranchEditor<Node>::notFound() {
     graphics.bar(0, 0, X / 2 + 10, Y);
     graphics.bar3d(0, notFoundTop, X / 2, Y - notFoundTop, notFoundDepth, true);
     graphics.outTextXY(notFoundTextAt, notFoundTextY, say("NOT HERE !!!", "EI LÖYDY !!!"));
-    state.quietSearch = true;
+    core::ScopedFlag quiet(state.quietSearch);
     if (kind_.suggestNames) kind_.suggestNames();
     machine().pauseMs(suggestionsMs);
-    state.quietSearch = false;
 }
 
 template <typename Node>

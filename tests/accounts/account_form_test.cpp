@@ -104,7 +104,7 @@ class AccountForm : public ::testing::Test {
 
 TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
     struct Case {
-        int language;
+        core::Language language;
         std::string script;
     };
     const Case cases[] = {
@@ -140,7 +140,7 @@ TEST_F(AccountForm, OpensOnTheReceiptNumberWithEveryValueAndItsHint) {
          "key Esc\n"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.language);
+        SCOPED_TRACE(static_cast<int>(test.language));
         core::state().language = test.language;
         expectEnded(runForm(test.script));
     }

@@ -67,7 +67,7 @@ class NodeSummary : public ::testing::Test {
 
 TEST_F(NodeSummary, ShowsKindDateTitleAndSumFromTheSecondRow) {
     struct Case {
-        int language;
+        core::Language language;
         std::int16_t receiptNumber;
         const char* kind;
         const char* date;
