@@ -15,6 +15,10 @@ void clearFileNameBuffers() {
     for (auto& name : state().notesFileNames) name = std::string(30, ' ');
 }
 
+const ProgramTraits& traits() {
+    return isKantelvo() ? kantelvoTraits : saldomaTraits;
+}
+
 void resetState(core::Program program) {
     state() = ProgramState{};
     state().program = program;

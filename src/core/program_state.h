@@ -11,6 +11,7 @@
 #include "core/mouse_state.h"
 #include "core/notes_text.h"
 #include "core/program_hooks.h"
+#include "core/program_traits.h"
 #include "core/settings_record.h"
 #include "core/short_string.h"
 #include "platform/node_heap.h"
@@ -154,6 +155,9 @@ void resetState(core::Program program);
 inline bool isKantelvo() {
     return state().program == Program::kantelvo;
 }
+
+// The table of the running program's differences in the shared screens.
+const ProgramTraits& traits();
 
 // The node links of a record kind, for code written for both kinds.
 template <typename Node>

@@ -68,7 +68,7 @@ bool loadNotes(tree::NotesText& text) {
         platform::AtomicFileWriter made(name);
         made.commit();
     }
-    if (core::isKantelvo()) state().notesLoaded = true;
+    if (core::traits().tracksNotesLoaded) state().notesLoaded = true;
     return true;
 }
 

@@ -51,24 +51,18 @@ struct MenuLine {
 };
 using Menu = std::array<MenuLine, 6>;
 
-constexpr Menu kantelvoMenu = {{
-    {1, "Choose help topic ?", "Mihin aiheeseen liittyvää apua tarvitset?"},
-    {4, "Y-general help", "Y-yleisohjeita"},
-    {6, "L=adding persons and changing notes",
-     "L=henkilöiden lisäys ja henkilötietojen muuttaminen"},
-    {8, "H=name search ", "H=henkilötietojen haku ym toiminnot"},
-    {10, "G=graphics use ", "G=grafiikan käyttö "},
-    {12, "P=exit", "P=poistuminen"},
-}};
-
-constexpr Menu saldomaMenu = {{
-    {1, "Choose help topic ?", "Mihin aiheeseen liittyvää apua tarvitset?"},
-    {4, "Y-general help", "Y-yleisohjeita"},
-    {6, "L=adding records and changing notes", "L=vientien tai tilien lisäys ja muuttaminen"},
-    {8, "H= search and other functions", "H=tietojen haku ym toiminnot"},
-    {10, "G=graphics use ", "G=grafiikan käyttö "},
-    {12, "P=exit", "P=poistuminen"},
-}};
+// The topics of adding and of searching are worded for the program's own records.
+Menu topicMenu() {
+    const core::ProgramTraits& traits = core::traits();
+    return {{
+        {1, "Choose help topic ?", "Mihin aiheeseen liittyvää apua tarvitset?"},
+        {4, "Y-general help", "Y-yleisohjeita"},
+        {6, traits.helpTopicAdding.english, traits.helpTopicAdding.finnish},
+        {8, traits.helpTopicSearch.english, traits.helpTopicSearch.finnish},
+        {10, "G=graphics use ", "G=grafiikan käyttö "},
+        {12, "P=exit", "P=poistuminen"},
+    }};
+}
 
 // ---- Reading the file ----
 
@@ -94,7 +88,7 @@ void writeMenu() {
     screen().textColor(lightCyan);
     screen().textBackground(0);
     screen().clearScreen();
-    const Menu& menu = core::isKantelvo() ? kantelvoMenu : saldomaMenu;
+    const Menu menu = topicMenu();
     for (const MenuLine& line : menu) {
         screen().gotoXY(line.row == 1 ? 1 : 4, line.row);
         screen().write(shell::say(line.english, line.finnish));
@@ -240,8 +234,7 @@ HelpText& helpLines() {
 
 const char* helpFileName() {
     bool finnish = core::state().language == core::Language::finnish;
-    if (core::isKantelvo()) return finnish ? "apu6" : "help6";
-    return finnish ? "tiliapu" : "tilihelp";
+    return finnish ? core::traits().helpFileFinnish : core::traits().helpFileEnglish;
 }
 
 void loadHelp() {

@@ -13,4 +13,8 @@ std::string text(std::string_view utf8) {
     return platform::toCp437(utf8);
 }
 
+std::string say(const core::Words& words) {
+    return say(words.english, words.finnish);
+}
+
 }  // namespace shell

@@ -99,7 +99,7 @@ void setRowAttributes(int row, int firstColumn, int lastColumn, std::uint8_t att
 }  // namespace
 
 void nameInput(core::NameField& field) {
-    if (core::isKantelvo())
+    if (core::traits().kantelvoNameInput)
         kantelvoNameInput(field);
     else
         saldomaNameInput(field);

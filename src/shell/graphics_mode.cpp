@@ -22,8 +22,6 @@ constexpr std::string_view driverPath = " ";
 
 // What the heap was charged on the 16-bit machine for the tables set up beside the drivers.
 constexpr std::size_t helpTextBufferBytes = 16281;
-constexpr std::size_t nameTableBytes = 350 * 30;
-constexpr std::size_t titleIndexBytes = 1000 * 51;
 
 void charge(std::size_t bytes) {
     machine().heap().allocate(bytes, 1, 1);
@@ -104,12 +102,8 @@ void graphicsErrorExit(std::string_view name) {
 }
 
 void registerGraphics() {
-    if (core::isKantelvo()) {
-        charge(nameTableBytes);
-        core::state().nameFound = false;
-    } else {
-        charge(titleIndexBytes);
-    }
+    charge(core::traits().lookupTableBytes);
+    if (core::traits().lookupTablesClearNameFound) core::state().nameFound = false;
     registerOrExit(platform::LinkedItem::cgaDriver, "CGA");
     registerOrExit(platform::LinkedItem::egaVgaDriver, "EGA/VGA");
     registerOrExit(platform::LinkedItem::hercDriver, "Herc");
@@ -149,10 +143,7 @@ DialogOutcome graphicsModeDialog() {
 
     core::ProgramState& live = core::state();
     screen().textColor(4);
-    writeAt(2, 19,
-            core::isKantelvo()
-                ? say("type the driver number 1..10  : ", "anna ajurinumero 1..10  : ")
-                : say("type then  driver number 1..10  : ", "anna ajurinumero 1..10  : "));
+    writeAt(2, 19, say(core::traits().driverPrompt));
     std::optional<int> driver = readWholeNumber();
     live.graphDriver = driver.value_or(0);
     if (!driver) return DialogOutcome::leaveToMainLoop;

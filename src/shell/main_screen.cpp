@@ -27,7 +27,7 @@ using platform::colour::lightGrey;
 using platform::colour::yellow;
 
 void drawFrame() {
-    int frameColour = core::isKantelvo() ? 9 : 11;
+    int frameColour = core::traits().mainScreenFrameColour;
     drawBox(1, 1, 80, 12, frameColour, 0);
     for (int column = 3; column <= 78; column += 3) writeAt(column, 2, frameColour, "*");
     for (int column : {21, 41, 61})

@@ -104,11 +104,7 @@ bool staysOpen(int index, int column) {
 }
 
 std::string titleLine() {
-    if (core::isKantelvo())
-        return say("KANTELVO:  create a NEW tree or OPEN a file",
-                   "KANTELVO: luo UUSI aineisto tai AVAA tiedosto");
-    return say("saldoma: create a NEW tree or OPEN a file",
-               "saldoma: luo UUSI aineisto tai AVAA tiedosto");
+    return say(core::traits().titleLine);
 }
 
 // The invitation of the FILE menu while there is no tree.
@@ -196,7 +192,7 @@ Outcome trackMenu(const Menu& menu, int index) {
 void openMenu(const Menu& menu, int index) {
     writeMenuRows(menu, index);
     if (index == fileMenuIndex) {
-        if (core::isKantelvo() && !core::state().menuIntroShown) fileMenuIntro();
+        if (core::traits().introducesTheFileMenu && !core::state().menuIntroShown) fileMenuIntro();
         if (core::state().noTree) pointerMoveTo(50, 30);
     }
     machine().discardKeys();

@@ -29,20 +29,14 @@ void writeMark(int column, int row) {
 
 // Messages of a new tree, one a line.
 void newTreeMessages() {
-    if (core::isKantelvo()) {
+    const core::ProgramTraits& traits = core::traits();
+    if (traits.newTreeMessagesOnAClearScreen) {
         screen().textBackground(0);
         screen().textColor(15);
         screen().clearScreen();
-        screen().writeLine(
-            say("so you have a beginning !", "Näin on luotu alku uudelle sukupuulle!"));
-        screen().writeLine(say("Now you can put descendants into the tree",
-                               "VOIT NYT LAITTAA HÄNEN JÄLKELÄISIÄÄN SUKUPUUN \"OKSIKSI\""));
-    } else {
-        screen().writeLine(
-            say("so you have a beginning !", "Näin on luotu alku uudelle saldomalle!"));
-        screen().writeLine(say("Now you can edit the account tree",
-                               "VOIT NYT LAITTAA tilejä tai vientejä SALDOMAN \"OKSIKSI\""));
     }
+    screen().writeLine(say(traits.newTreeLine1));
+    screen().writeLine(say(traits.newTreeLine2));
     screen().writeLine(say("press  ENTER", "PAINA ENTER"));
     machine().readLine();
 }
@@ -51,14 +45,14 @@ void newCommand() {
     if (!hooks().firstRoot) return;
     screen().clearScreen();
     runHook(hooks().discardTree);
-    if (core::isKantelvo()) core::clearFileNameBuffers();
+    if (core::traits().newClearsFileNames) core::clearFileNameBuffers();
     if (!hooks().firstRoot()) {
         core::state().noTree = true;
         return;
     }
     newTreeMessages();
     core::state().noTree = false;
-    if (core::isKantelvo()) core::state().notesLoaded = false;
+    if (core::traits().tracksNotesLoaded) core::state().notesLoaded = false;
     runHook(hooks().nineBranchView);
     screen().clearScreen();
 }
@@ -79,7 +73,7 @@ void openCommand() {
     if (!core::state().speedUp) waitAnimation();
     core::state().persons.lastViewNode = nullptr;
     core::state().accounts.lastViewNode = nullptr;
-    if (core::isKantelvo()) core::state().notesLoaded = false;
+    if (core::traits().tracksNotesLoaded) core::state().notesLoaded = false;
     hooks().openFile();
     core::state().treeChanged = false;
 }

@@ -79,7 +79,7 @@ void closingSequence() {
     if (!core::state().speedUp) {
         if (!core::state().treeChanged) graphics.setGraphicsMode(graphics.mode());
         closingEffect();
-        if (!core::isKantelvo() && core::state().soundEffects) scaleTune();
+        if (core::traits().scaleTuneAtQuit && core::state().soundEffects) scaleTune();
         machine().pauseMs(1200);
         graphics.restoreTextMode();
     }

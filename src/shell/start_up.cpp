@@ -56,7 +56,7 @@ void startUp() {
     core::state().printCopy = false;
     core::state().treeChanged = false;
     core::state().menuIntroShown = core::state().speedUp;
-    if (core::isKantelvo() && !core::state().speedUp) {
+    if (core::traits().showsTitleScreen && !core::state().speedUp) {
         titleScreen();
         fanfare();
     }

@@ -81,7 +81,7 @@ void drawChooser(const ChooserPage& page) {
     for (int i = 0; i < page.shown(); ++i) writeListLine<Node>(page.files[page.first + i]);
     screen().writeLine();
     screen().textColor(12);
-    if (core::isKantelvo()) {
+    if (core::traits().chooserPromptEndsLine) {
         screen().writeLine(say("***  CHOOSE A FILE or press ESC to exit ",
                                "*** VALITSE TIEDOSTO tai poistu ESC:illä: "));
     } else {
@@ -127,7 +127,7 @@ ChooserResult waitForChoice(ChooserPage& page) {
                 std::string typed = trimmedName(typedName(key));
                 if (NameProblem problem = nameProblem(typed); problem != NameProblem::none)
                     return {Choice::refusedName, nameProblemText(problem)};
-                return {Choice::file, chooserName(typed, core::isKantelvo())};
+                return {Choice::file, chooserName(typed)};
             }
             if (key == 0) {
                 std::uint8_t scanCode = machine().readKey();
@@ -206,7 +206,7 @@ struct LoadShortfall {
 template <typename Node>
 LoadShortfall load(const TreeFile& opened, const std::string& name,
                    const std::string& previousName) {
-    bool kantelvo = core::isKantelvo();
+    const core::ProgramTraits& traits = core::traits();
     if (!state().combining) {
         shell::runHook(shell::hooks().discardTree);
         askAboutChangedNotes(previousName);
@@ -215,7 +215,7 @@ LoadShortfall load(const TreeFile& opened, const std::string& name,
     std::uint64_t usedBefore = heap.capacity() - heap.freeBytes();
     NodeMaker<Node> makeNode = newNodeToLoad<Node>;
     LoadLimits limits;
-    if (kantelvo) {
+    if (traits.loadKeepsTheReserve) {
         limits.reserveBytes = loadReserve;
         limits.freeBytes = [] { return machine().heap().freeBytes(); };
     }
@@ -236,8 +236,9 @@ LoadShortfall load(const TreeFile& opened, const std::string& name,
     // lists again; the long file itself is left as it was.
     state().currentFileName = nameBuffer(fittedName(name));
     state().fileOfTree = name;
-    if (!kantelvo) core::treeLinks<Node>().bookmark = {};
-    if (kantelvo && state().combining) core::treeLinks<Node>().lastViewNode = nullptr;
+    if (traits.loadClearsBookmarks) core::treeLinks<Node>().bookmark = {};
+    if (traits.combiningForgetsLastViewNode && state().combining)
+        core::treeLinks<Node>().lastViewNode = nullptr;
     machine().pauseMs(1000);
     if (result.linked >= opened.nodes) return {};
     // The tree holds a part of the file: saving it there would lose the rest.
@@ -252,13 +253,13 @@ template <typename Node>
 void chooseAndLoad() {
     std::string kept = state().currentFileName;
     ChooserPage page;
-    page.files = platform::listFiles(core::isKantelvo() ? "*.SMP" : "*.mkp");
+    page.files = platform::listFiles(std::string("*") + core::traits().treeExtension);
     for (;;) {
         drawChooser<Node>(page);
         shell::mouseXRange(8, state().screenMaxX);
         shell::mouseYRange(0, state().screenMaxY);
         shell::mouseShow();
-        shell::mouseMoveTo(30, core::isKantelvo() ? 30 : 100);
+        shell::mouseMoveTo(30, core::traits().chooserPointerStartY);
         state().currentFileName = std::string(30, ' ');
         machine().discardKeys();
         state().lastKey = '?';
@@ -266,7 +267,7 @@ void chooseAndLoad() {
         if (result.choice == Choice::redraw) continue;
         if (result.choice == Choice::cancel) {
             state().currentFileName = kept;
-            if (core::isKantelvo()) warnWhenTooBig(std::nullopt);
+            if (core::traits().warnsOfANearlyFullHeap) warnWhenTooBig(std::nullopt);
             return;
         }
         TreeFile opened;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/program_state.h"
 #include "shell/bilingual.h"
 
 namespace tree {
@@ -52,11 +53,11 @@ std::string fittedName(std::string_view name) {
     return joined(name.substr(0, dot), name.substr(dot));
 }
 
-std::string chooserName(std::string_view typed, bool kantelvo) {
+std::string chooserName(std::string_view typed) {
+    const core::ProgramTraits& traits = core::traits();
     std::string name = trimmedName(typed);
-    if (kantelvo) return withExtension(name, ".smp");
-    if (name.find('.') != std::string::npos) return cut(name);
-    return withExtension(name, ".mkp");
+    if (traits.typedNamesKeepTheirDot && name.find('.') != std::string::npos) return cut(name);
+    return withExtension(name, traits.typedTreeExtension);
 }
 
 std::string notesFileName(std::string_view treeFileName) {

@@ -25,9 +25,10 @@ std::string withExtension(std::string_view name, std::string_view extension);
 // (from its last ".") whole, and the part before it is cut.
 std::string fittedName(std::string_view name);
 
-// The name typed in the file chooser: kantelvo cuts it at the first "." and appends ".smp";
-// saldoma keeps a name that has a "." and appends ".mkp" to one that has none.
-std::string chooserName(std::string_view typed, bool kantelvo);
+// The name typed in the file chooser, by the program's table: kantelvo cuts it at the first
+// "." and appends ".smp"; saldoma keeps a name that has a "." and appends ".mkp" to one that
+// has none.
+std::string chooserName(std::string_view typed);
 
 // The notes file of a tree file: the part before the last "." with ".doc", that part cut so
 // that ".doc" stays whole. A result that would be the tree file's own name (a tree file that

@@ -39,14 +39,15 @@ int linesToWrite(const NotesText& text, int lastTextColumn) {
     if (text.hasKeptRecords())
         return std::max(text.keptAfterLine(), text.lastTextLine(notesLineLength));
     int last = text.lastTextLine(lastTextColumn);
-    if (core::isKantelvo()) return std::min(text.lineCount(), std::max(last, 1) + 1);
+    if (core::traits().notesKeepALineAfterTheText)
+        return std::min(text.lineCount(), std::max(last, 1) + 1);
     return std::max(last, 1);
 }
 
 }  // namespace
 
 int notesLines() {
-    return core::isKantelvo() ? 400 : 500;
+    return core::traits().notesLines;
 }
 
 NotesText& notesText() {

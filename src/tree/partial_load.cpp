@@ -34,9 +34,9 @@ std::uint64_t heapBytesForWhole(std::uint64_t usedBefore, std::uint64_t fileReco
 }
 
 void warnWhenTooBig(std::optional<std::uint64_t> heapBytes) {
-    bool kantelvo = core::isKantelvo();
-    bool nearlyFull = kantelvo && machine().heap().freeBytes() < tooBigWarningReserve;
-    if (kantelvo || heapBytes) screen().clearScreen();
+    const bool warnsNearlyFull = core::traits().warnsOfANearlyFullHeap;
+    bool nearlyFull = warnsNearlyFull && machine().heap().freeBytes() < tooBigWarningReserve;
+    if (warnsNearlyFull || heapBytes) screen().clearScreen();
     if (heapBytes || nearlyFull) {
         screen().writeLine(
             shell::text("THE FILE WAS TOO BIG... YOU GET TO SEE ONLY A PART OF IT !"));
@@ -45,7 +45,7 @@ void warnWhenTooBig(std::optional<std::uint64_t> heapBytes) {
         screen().writeLine(heapSizeAdvice(heapBytes));
         machine().readLine();
     }
-    if (kantelvo) screen().textColor(14);
+    if (warnsNearlyFull) screen().textColor(14);
 }
 
 void warnOfUnreachedRecords(std::uint64_t unreached) {

@@ -25,7 +25,7 @@ using platform::machine;
 using platform::screen;
 
 std::string programExtension() {
-    return core::isKantelvo() ? ".SMP" : ".mkp";
+    return core::traits().treeExtension;
 }
 
 // The line typed at the prompt; empty when the user gave no name. A reason for asking, when
@@ -43,7 +43,7 @@ std::string askForName(const std::string& reason = {}) {
                        "MILLÄ TIEDOSTONIMELLÄ TALLENNETAAN? paina ENTER,jos et tallenna: "));
     std::string typed = machine().readLine(30);
     if (typed.empty() || typed[0] == ' ') {
-        if (core::isKantelvo()) shell::emptyNameBeep();
+        if (core::traits().emptySaveNameBeeps) shell::emptyNameBeep();
         return {};
     }
     return typed;
@@ -124,7 +124,8 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
     // Notes the editor has read are copied from memory, with any edits not yet saved. saldoma
     // reads the old file instead, except while the editor holds unsaved edits: reading the file
     // over them would throw away what the user typed without a word.
-    bool fromMemory = (core::isKantelvo() && state().notesLoaded) || state().editorTextChanged;
+    bool fromMemory =
+        (core::traits().tracksNotesLoaded && state().notesLoaded) || state().editorTextChanged;
     if (!fromMemory) {
         text.clear();
         readNotes(file, text, text.lineCount() - 1);
@@ -144,13 +145,14 @@ void copyNotes(const std::string& previousName, const std::string& targetName) {
 
 template <typename Node>
 void saveDialog() {
-    bool kantelvo = core::isKantelvo();
+    const bool normalises = core::traits().saveNormalisesTheName;
     machine().discardKeys();
     state().saveFailed = false;
     // The questions of OPEN and QUIT may offer a save after NEW has left no tree.
     if (!core::treeLinks<Node>().treeRoot) return;
-    if (!kantelvo && state().currentFileName[0] != ' ')
-        state().currentFileName = nameBuffer(withExtension(state().currentFileName, ".mkp"));
+    if (normalises && state().currentFileName[0] != ' ')
+        state().currentFileName =
+            nameBuffer(withExtension(state().currentFileName, programExtension()));
     std::string previousName = state().currentFileName;
     std::string target;
     // A tree without a name cannot be saved under it: the name is asked for instead.
@@ -177,7 +179,7 @@ void saveDialog() {
                        "TIEDOSTOSTA LADATTIIN VAIN OSA: tallenna se toisella nimellä !"));
         return;
     }
-    if (!kantelvo) state().currentFileName = nameBuffer(target);
+    if (normalises) state().currentFileName = nameBuffer(target);
     screen().clearScreen();
     Node blank = blankRecord<Node>();
     Node* const root = core::treeLinks<Node>().treeRoot;

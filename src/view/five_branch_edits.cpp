@@ -33,38 +33,21 @@ void writeWhiteLines(int x, int rise, std::initializer_list<std::string> lines) 
 }
 
 void combinePrompt() {
-    const bool kantelvo = core::isKantelvo();
     writeWhiteLines(
         30, 90,
         {say("THIS FUNCTION CAN COMBINE FILES",
              "TÄLLÄ TOIMINNOLLA VOIT LIITTÄÄ KOKONAISEN TIEDOSTON TÄMÄNHETKISEEN PUUHUN"),
-         kantelvo ? say("CLICK the left button to show, whos descendants the other file will "
-                        "contain",
-                        "OSOITA HIIRELLÄ,KENEN JÄLKELÄISIKSI UUSI SUKUHAARA LAITETAAN")
-                  : say("CLICK the left button to show the account to add the other file to",
-                        "OSOITA HIIRELLÄ,MILLE TILILLE UUSI TILIHAARA LAITETAAN"),
+         say(core::traits().combineClickPrompt),
          say("OR CANCEL the task by clickin \"EXIT\"",
              "TAI PERUUTA TOIMINTO PAINAMALLA \"POISTU\"-RUUTUA")});
 }
 
 void makeRootPrompt() {
-    const bool kantelvo = core::isKantelvo();
     writeWhiteLines(
         10, 130,
         {say("this function may be needed when modifyiing the file for combining",
              "tätä toimintoa voit tarvita muotoillessasi puutasi sopivaan muotoon"),
-         kantelvo ? say("to another file...show the new root by the mouse",
-                        "liitettäväksi toisen tiedoston sukupuun kylkeen ...OSOITA HIIRELLÄ UUSI "
-                        "JUURI...")
-                  : say("to another file...show the new root by the mouse",
-                        "liitettäväksi toisen tiedoston saldoman kylkeen ...OSOITA HIIRELLÄ UUSI "
-                        "JUURI..."),
-         kantelvo ? say("...the persons in older generations will be lost",
-                        "...vanhempien polvien henkilöt poistuvat, samoin uuden juuren "
-                        "sisarukset...")
-                  : say("...the records in older generations will be lost",
-                        "...ylempien polvien tietueet poistuvat, samoin uuden juuren "
-                        "sisarukset..."),
+         say(core::traits().makeRootClickPrompt), say(core::traits().makeRootLossPrompt),
          say("OR CANCEL THIS TASK by clickin \"EXIT\"",
              "TAI PERUUTA TOIMINTO PAINAMALLA \"POISTU\"-RUUTUA")});
 }
@@ -133,19 +116,11 @@ void FiveBranchEditor<Node>::makeRoot() {
 
 template <typename Node>
 void FiveBranchEditor<Node>::changeName() {
-    const bool kantelvo = core::isKantelvo();
     const int maxY = machine().graphics().maxY();
-    writeInColour(
-        30, maxY - 90, colour::white,
-        kantelvo
-            ? say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,KENEN NIMI MUUTETAAN")
-            : say("CLICK THE NAME YOU WANT TO CHANGE", "OSOITA HIIRELLÄ,MIKÄ OTSIKKO MUUTETAAN"));
+    writeInColour(30, maxY - 90, colour::white, say(core::traits().changeNameClickPrompt));
     Node* const node = clickedNode();
     if (!node) return;
-    const std::string prompt =
-        kantelvo ? say("TYPE THE NEW NAME ... ESC=exit", "NÄPPÄILE UUSI NIMI tai poistu ESC:illä")
-                 : say("TYPE THE NEW NAME or press ENTER",
-                       "NÄPPÄILE UUSI OTSIKKO tai poistu ENTER:illä");
+    const std::string prompt = say(core::traits().changeNameTypePrompt);
     writeInColour(30, maxY - 70, colour::white, prompt);
     const core::NameField name = typedName(30, maxY - 70, prompt);
     if (core::isBlankName(name)) return;

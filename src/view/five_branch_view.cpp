@@ -98,7 +98,7 @@ template <typename Node>
 void FiveBranchSession<Node>::showNodeAtPointer() {
     shell::clearMouseEvents();
     const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
-    if (hit == fiveArea::none && core::isKantelvo()) {
+    if (hit == fiveArea::none && core::traits().missingSomeoneHint) {
         machine().graphics().setColour(colour::red);
         machine().graphics().outTextXY(missingX, missingY,
                                        shell::say("Missing Someone ?", "Puuttuuko Joku ?"));

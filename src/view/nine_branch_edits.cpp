@@ -32,19 +32,11 @@ constexpr int suggestionsMs = 3000;
 constexpr int notFoundTop = 15, notFoundDepth = 10, notFoundTextAt = 15, notFoundTextY = 25;
 
 std::string addPrompt() {
-    if (core::isKantelvo())
-        return say("CLICK THE PARENT  or click \"EXIT\"",
-                   "KENEN LAPSI...NAPAUTA HIIRELLÄ tai keskeytä painamalla \"EXIT\"");
-    return say("CLICK THE \"PARENT\"  or click \"EXIT\"",
-               "MILLE TILILLE...NAPAUTA HIIRELLÄ tai keskeytä painamalla \"EXIT\"");
+    return say(core::traits().addPrompt);
 }
 
 std::string removePrompt() {
-    if (core::isKantelvo())
-        return say("WHO WILL BE REMOVED ? .. click or click EXIT\"",
-                   "KENET POISTETAAN...NÄYTÄ HIIRELLÄ tai keskeytä painamalla \"EXIT\"");
-    return say("WHICH WILL BE REMOVED ? .. click or click EXIT\"",
-               "MIKÄ POISTETAAN...NÄYTÄ HIIRELLÄ tai keskeytä painamalla \"EXIT\"");
+    return say(core::traits().removePrompt);
 }
 
 // The answer to the move offer: an extended key is no answer, nor is any other key.
@@ -69,7 +61,8 @@ Redraw NineBranchEditor<Node>::add() {
     links().chosenParent = nullptr;
     pointerToMiddle();
     // saldoma's bookmarks may be chosen too.
-    const int lastChoice = core::isKantelvo() ? nineArea::help - 1 : nineArea::lastSaldoma;
+    const int lastChoice =
+        core::traits().viewHasBookmarks ? nineArea::lastSaldoma : nineArea::help - 1;
     int clicked = 0;
     while (!links().chosenParent) {
         std::optional<int> hit = waitForClickOn(screen_);
@@ -89,7 +82,7 @@ Redraw NineBranchEditor<Node>::add() {
     links().currentNode = shown;
     Node* const parent = links().chosenParent;
     if (!parent) {
-        if (core::isKantelvo()) state.treeChanged = true;
+        if (core::traits().cancelledAddMarksChanged) state.treeChanged = true;
         return Redraw::sameBatch;
     }
     if (!takesChildren(*parent)) {
@@ -116,8 +109,7 @@ Redraw NineBranchEditor<Node>::search() {
     graphics.setFillStyle(platform::FillStyle::solid, screen_.backgroundColour());
     graphics.bar(0, buttonsTop - searchBandRise, area(nineArea::exit).x1 - 2, graphics.maxY());
     // The same English words in both languages.
-    const std::string prompt = shell::text(core::isKantelvo() ? "TYPE THE NAME TO BE SEARCHED"
-                                                              : "TYPE THE TITLE TO BE SEARCHED");
+    const std::string prompt = shell::text(core::traits().searchPrompt);
     writePrompt(0, buttonsTop - promptRise, prompt);
     state.searchName = typedName(0, buttonsTop - promptRise, prompt);
     links().currentNode = shown;
@@ -217,7 +209,7 @@ void NineBranchEditor<Node>::followPointer() {
         if (x == pointerX_ && y == pointerY_) continue;
         pointerX_ = x;
         pointerY_ = y;
-        if (core::isKantelvo()) {
+        if (core::traits().dragDrawsATrail) {
             graphics.line(trailX_, trailY_, x, y - trailRise);
             trailX_ = x;
             trailY_ = y - trailRise;

@@ -36,7 +36,7 @@ void NineBranchScreen<Node>::start() {
     resetWidths();
     look_.colours = {};
     look_.alternateSecondLine = false;
-    look_.saldoma = !core::isKantelvo();
+    look_.saldoma = core::traits().viewHasBookmarks;
     placing_ = PlacingOrder::descending;
     batch_ = {};
     computeGeometry();

@@ -101,7 +101,7 @@ Next NineBranchSession<Node>::waitForChoice() {
             inTextMode([] { shell::runHook(shell::hooks().notesEditor); });
             continue;
         }
-        if (!core::isKantelvo() && key_ == 'X') {
+        if (kind_.emptyAccounts && key_ == 'X') {
             redraw(editor_.emptyAccounts());
             continue;
         }
@@ -198,7 +198,7 @@ void NineBranchSession<Node>::onPress(int x, int y) {
 // kantelvo: a low tone on the parent's box, a high one on an empty node area or on no area.
 template <typename Node>
 void NineBranchSession<Node>::soundOfPress(int hit) {
-    if (!core::isKantelvo()) return;
+    if (!core::traits().pressesSound) return;
     const bool nodeArea = hit < nineArea::help && hit != nineArea::exit;
     if (hit == nineArea::parent)
         shell::beep(100, 20);
@@ -229,9 +229,9 @@ Next NineBranchSession<Node>::onClick(int x, int y) {
         shell::mouseShow();
         return Next::wait;
     }
-    if (core::isKantelvo()) machine().pauseMs(browsePauseMs);
+    if (core::traits().browsingPauses) machine().pauseMs(browsePauseMs);
     links().currentNode = node;
-    if (core::isKantelvo()) machine().pauseMs(browsePauseMs);
+    if (core::traits().browsingPauses) machine().pauseMs(browsePauseMs);
     if (node != screen_.nodeShown()) screen_.clearMore();
     redraw(Redraw::browse);
     return Next::wait;
@@ -262,7 +262,8 @@ Next NineBranchSession<Node>::onButton(int area) {
             screen_.nextPlacingOrder();
             break;
         case nineArea::root:
-            links().lastViewNode = core::isKantelvo() ? links().treeRoot : nullptr;
+            links().lastViewNode =
+                core::traits().rootButtonShowsTheRoot ? links().treeRoot : nullptr;
             return Next::restart;
         default:
             inTextMode([] { shell::runHook(shell::hooks().notesEditor); });

@@ -23,9 +23,8 @@ void helpFromView() {
 }
 
 std::string childListHeading(bool fiveBranchView) {
-    if (core::isKantelvo()) return say("descendants:", "lapsia:");
-    return fiveBranchView ? say("subaccounts, entries:  ", "alatilejä tai vientejä:")
-                          : say("subaccounts, entries  :", "alatilejä tai vientejä:");
+    return say(fiveBranchView ? core::traits().childListHeadingFive
+                              : core::traits().childListHeadingNine);
 }
 
 std::uint8_t readViewKey() {

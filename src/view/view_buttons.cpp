@@ -80,15 +80,13 @@ void drawNineBranchButtons(platform::Graphics& graphics, const AreaTable& areas,
 }
 
 void drawFiveBranchButtons(platform::Graphics& graphics, const AreaTable& areas) {
-    const bool saldoma = !core::isKantelvo();
     BoxPainter paint(graphics);
     paint.setColour(colour::red);
     drawButton(paint, areas[fiveArea::exit], 2, say(" EXIT  =  Esc ", " POISTU = Esc "));
     drawButton(paint, areas[fiveArea::help], 2, say("help   ", "ohjeita"));
     drawButton(paint, areas[fiveArea::combine], 3, say("COMBINE FILES", "LIITÄ TIEDOSTO"));
     drawButton(paint, areas[fiveArea::makeRoot], 3, say(" MAKE ROOT", "VAIHDA JUURI"));
-    drawButton(paint, areas[fiveArea::changeName], 3,
-               saldoma ? say("CHANGE NAME", "MUUTA OTSIKKO") : say("CHANGE NAME", "MUUTA NIMI"));
+    drawButton(paint, areas[fiveArea::changeName], 3, say(core::traits().changeNameButton));
 }
 
 }  // namespace view

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_state.h"
+
 namespace tree {
 namespace {
 
@@ -39,8 +41,10 @@ TEST(FileNames, TheChooserNormalisesTypedNamesPerProgram) {
         {"family", false, "family.mkp"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZ.mkp"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(chooserName(c.typed, c.kantelvo), c.opened) << c.typed << " " << c.kantelvo;
+    for (const Case& c : cases) {
+        core::resetState(c.kantelvo ? core::Program::kantelvo : core::Program::saldoma);
+        EXPECT_EQ(chooserName(c.typed), c.opened) << c.typed << " " << c.kantelvo;
+    }
 }
 
 TEST(FileNames, AListedNameLongerThanTheBufferKeepsItsExtension) {
