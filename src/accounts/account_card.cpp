@@ -115,8 +115,9 @@ view::ScreenLines accountCardLines(const tree::AccountNode& node) {
     view::setLine(card, childrenHeadingLine,
                   say("accounts and entries: ", "alatilit ja viennit: "));
     int line = childrenHeadingLine;
-    for (const tree::AccountNode* child = node.firstChild; child; child = child->nextSibling)
-        view::setLine(card, ++line, childLine(*child));
+    tree::forEachChild(node, [&](const tree::AccountNode& child) {
+        view::setLine(card, ++line, childLine(child));
+    });
     // The chain's heading stands two lines below the last child line, or below where the first
     // would have stood.
     line = std::max(line, childrenHeadingLine + 1) + 2;

@@ -8,6 +8,7 @@
 #include "shell/bilingual.h"
 #include "tree/branch_edits.h"
 #include "tree/nodes.h"
+#include "tree/tree_walk.h"
 #include "view/edit_prompts.h"
 
 namespace accounts {
@@ -38,8 +39,9 @@ tree::AccountNode* holderOfRemovedEntry(const tree::AccountNode& node,
 // Takes the entries out of the node's child list; returns the children left.
 std::vector<tree::AccountNode*> keepAccounts(tree::AccountNode& node) {
     std::vector<tree::AccountNode*> kept;
-    for (tree::AccountNode* child = node.firstChild; child; child = child->nextSibling)
-        if (!isEntry(*child)) kept.push_back(child);
+    tree::forEachChild(node, [&](tree::AccountNode& child) {
+        if (!isEntry(child)) kept.push_back(&child);
+    });
     node.firstChild = kept.empty() ? nullptr : kept.front();
     for (std::size_t i = 0; i < kept.size(); ++i) {
         kept[i]->prevSibling = i > 0 ? kept[i - 1] : nullptr;

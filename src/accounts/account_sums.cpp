@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/sounds.h"
+#include "tree/tree_walk.h"
 
 namespace accounts {
 namespace {
@@ -30,8 +31,8 @@ tree::Real48 sumOfCents(double cents) {
 
 double childrenCents(const tree::AccountNode& parent) {
     double total = 0.0;
-    for (const tree::AccountNode* child = parent.firstChild; child; child = child->nextSibling)
-        total += centsOf(child->sum);
+    tree::forEachChild(parent,
+                       [&](const tree::AccountNode& child) { total += centsOf(child.sum); });
     return total;
 }
 
@@ -47,17 +48,21 @@ tree::Real48 accountTotal(const tree::AccountNode& account) {
     return sumOfCents(total);
 }
 
+void recomputeSumsAbove(tree::AccountNode& node, LevelTicks ticks) {
+    for (tree::AccountNode* below = &node; tree::AccountNode* parent = below->parent;
+         below = parent) {
+        if (ticks == LevelTicks::sound) shell::beep(levelTickHz, levelTickMs);
+        parent->sum = accountTotal(*parent);
+    }
+}
+
 void updateSums(tree::AccountNode* node) {
     if (!node) return;
     while (node->firstChild) node = node->firstChild;
     // An account without children holds nothing, whatever was typed for it. This holds for a
     // root without children too, which the climb below never reaches.
     if (isAccount(*node)) node->sum = tree::Real48{};
-    while (tree::AccountNode* parent = node->parent) {
-        shell::beep(levelTickHz, levelTickMs);
-        parent->sum = accountTotal(*parent);
-        node = parent;
-    }
+    recomputeSumsAbove(*node, LevelTicks::sound);
 }
 
 }  // namespace accounts

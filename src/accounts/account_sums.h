@@ -20,6 +20,12 @@ tree::Real48 childrenTotal(const tree::AccountNode& parent);
 // zero total stays zero).
 tree::Real48 accountTotal(const tree::AccountNode& account);
 
+enum class LevelTicks { silent, sound };
+
+// Recomputes the sum of every account above `node`, from its parent up to the root, each from
+// its children as they are stored; with a 200 Hz tick for each level when asked.
+void recomputeSumsAbove(tree::AccountNode& node, LevelTicks ticks);
+
 // Brings the sums up to date after `node` was entered or changed: goes down the first-child
 // chain to a leaf, makes that leaf's sum 0 when it is an account, then recomputes each parent
 // from its children up to the root, with a 200 Hz tick for each level. Sums beside that chain

@@ -110,10 +110,7 @@ void recomputeSumsAbove(tree::AccountNode& changed) {
         while (node->firstChild || node->nextSibling)
             node = node->firstChild ? node->firstChild : node->nextSibling;
     }
-    while (tree::AccountNode* parent = node->parent) {
-        parent->sum = accountTotal(*parent);
-        node = parent;
-    }
+    accounts::recomputeSumsAbove(*node, LevelTicks::silent);
 }
 
 void changeByReceiptNumber() {

@@ -1,15 +1,12 @@
 #include "genealogy/kinship.h"
 
 #include "tree/nodes.h"
+#include "tree/tree_walk.h"
 
 namespace genealogy {
 namespace {
 
-template <typename Visit>
-void forEachChild(const tree::PersonNode& parent, Visit visit) {
-    for (const tree::PersonNode* child = parent.firstChild; child; child = child->nextSibling)
-        visit(*child);
-}
+using tree::forEachChild;
 
 const tree::PersonNode* ancestor(const tree::PersonNode& person, int generations) {
     const tree::PersonNode* node = &person;

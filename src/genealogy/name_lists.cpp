@@ -26,10 +26,6 @@ using platform::machine;
 using platform::screen;
 using shell::say;
 
-std::string_view nameKey(const core::NameField& name) {
-    return {reinterpret_cast<const char*>(name.data()), name.size()};
-}
-
 void treeOrderList() {
     shell::listStartPrompt();
     state().listLineCount = 0;
@@ -87,14 +83,14 @@ std::vector<const tree::PersonNode*> livingPersonsInTableOrder() {
     // The first person of each name in preorder, as a search of the tree for the name finds it.
     std::unordered_map<std::string_view, const tree::PersonNode*> firstOfName;
     tree::forEachPreorder(state().persons.treeRoot, [&](const tree::PersonNode& person) {
-        firstOfName.emplace(nameKey(person.name), &person);
+        firstOfName.emplace(core::nameFieldView(person.name), &person);
     });
     std::vector<const tree::PersonNode*> living;
     const int entries = state().personCount + 1;
     for (int i = 0; i < entries; ++i) {
         const core::NameField& entry = state().nameTable[i];
         if (core::isBlankName(entry)) continue;
-        auto found = firstOfName.find(nameKey(entry));
+        auto found = firstOfName.find(core::nameFieldView(entry));
         if (found != firstOfName.end() && isLiving(*found->second)) living.push_back(found->second);
     }
     return living;

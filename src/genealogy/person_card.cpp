@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "genealogy/kinship.h"
 #include "genealogy/name_tables.h"
 #include "genealogy/person_form.h"
 #include "genealogy/person_text.h"
 #include "shell/bilingual.h"
 #include "tree/nodes.h"
+#include "tree/tree_walk.h"
 
 namespace genealogy {
 namespace {
@@ -94,17 +96,16 @@ view::ScreenLines personCardLines(const tree::PersonNode& person) {
     view::ScreenLines card;
     int line = writeData(person, card) + 2;
     view::setLine(card, line, say("Descendants: ", "Lapsia  : "));
-    for (const tree::PersonNode* child = person.firstChild; child; child = child->nextSibling)
-        view::setLine(card, ++line, personLine(*child));
+    tree::forEachChild(person, [&](const tree::PersonNode& child) {
+        view::setLine(card, ++line, personLine(child));
+    });
     line += 2;
     view::setLine(card, line, say("Siblings: ", "Sisarukset: "));
-    const tree::PersonNode* sibling = &person;
-    while (sibling->prevSibling) sibling = sibling->prevSibling;
-    for (; sibling; sibling = sibling->nextSibling)
-        if (sibling->name != person.name) view::setLine(card, ++line, personLine(*sibling));
+    for (const tree::PersonNode* sibling : siblingsOf(person))
+        view::setLine(card, ++line, personLine(*sibling));
     line += 2;
     view::setLine(card, line, say("Chain of generations: ", "Sukupolvien ketju: "));
-    for (const tree::PersonNode* above = &person; above; above = above->parent)
+    for (const tree::PersonNode* above : chainOfGenerations(person))
         view::setLine(card, ++line, personLine(*above));
     if (!person.firstChild) return card;
     view::setLine(card, line + 2, say("Descendants:", "Jälkeläiset:"));

@@ -3,21 +3,16 @@
 #include "core/program_state.h"
 #include "genealogy/person_display.h"
 #include "platform/machine.h"
+#include "tree/name_search.h"
 #include "tree/nodes.h"
-#include "tree/tree_walk.h"
 
 namespace genealogy {
 
 void findByName(const core::NameField& name, tree::PersonNode* start) {
-    core::ProgramState& state = core::state();
-    if (state.nameFound || !start) return;
-    tree::PersonNode* found =
-        tree::findPreorder(start, [&](const tree::PersonNode& node) { return node.name == name; });
-    if (!found) return;
-    platform::screen().textBackground(0);
-    state.persons.currentNode = found;
-    if (!state.quietSearch) showPerson(*found);
-    state.nameFound = true;
+    tree::findByKey(name, start, [](tree::PersonNode& found) {
+        platform::screen().textBackground(0);
+        if (!core::state().quietSearch) showPerson(found);
+    });
 }
 
 }  // namespace genealogy

@@ -10,6 +10,7 @@
 #include "platform/machine.h"
 #include "shell/list_writer.h"
 #include "tree/nodes.h"
+#include "tree/tree_walk.h"
 
 namespace genealogy {
 namespace {
@@ -33,8 +34,7 @@ void writePersonLines(const PersonList& persons) {
 }  // namespace
 
 void listChildren(const tree::PersonNode& person) {
-    for (const tree::PersonNode* child = person.firstChild; child; child = child->nextSibling)
-        writeRelativeLine(*child);
+    tree::forEachChild(person, [](const tree::PersonNode& child) { writeRelativeLine(child); });
 }
 
 void listChain(const tree::PersonNode& person) {

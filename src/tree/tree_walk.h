@@ -16,6 +16,12 @@ namespace tree {
 // Invariant: `laterSiblings` holds, innermost last, the next sibling (with its depth) of every
 // node on the path whose subtree is being walked, so its size is at most the depth and a chain
 // needs none.
+// Each child of `parent` in child-list order: from firstChild along nextSibling.
+template <typename Node, typename Visit>
+void forEachChild(Node& parent, Visit visit) {
+    for (auto* child = parent.firstChild; child; child = child->nextSibling) visit(*child);
+}
+
 template <typename Node, typename Step>
 Node* walkPreorderWithDepthUntil(Node* root, Step step) {
     std::vector<std::pair<Node*, int>> laterSiblings;

@@ -11,6 +11,7 @@
 #include "tree/combine.h"
 #include "tree/node_names.h"
 #include "tree/nodes.h"
+#include "tree/tree_walk.h"
 #include "view/edit_prompts.h"
 #include "view/view_colours.h"
 
@@ -126,8 +127,7 @@ void FiveBranchEditor<Node>::changeName() {
     if (core::isBlankName(name)) return;
     tree::nodeName(*node) = name;
     if (kind_.nameParent)
-        for (Node* child = node->firstChild; child; child = child->nextSibling)
-            kind_.nameParent(*child, *node);
+        tree::forEachChild(*node, [&](Node& child) { kind_.nameParent(child, *node); });
     core::state().treeChanged = true;
 }
 

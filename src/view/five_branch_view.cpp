@@ -7,6 +7,7 @@
 #include "view/five_branch_screen.h"
 #include "view/text_screens.h"
 #include "view/view_colours.h"
+#include "view/view_session.h"
 
 namespace view {
 namespace {
@@ -17,28 +18,23 @@ constexpr int pointerStart = 100;
 constexpr int missingX = 1, missingY = 15;
 
 template <typename Node>
-class FiveBranchSession {
+class FiveBranchSession : ViewSession<Node, FiveBranchScreen<Node>> {
+    using Base = ViewSession<Node, FiveBranchScreen<Node>>;
+    using Base::inTextMode, Base::key_, Base::kind_, Base::links, Base::redraw, Base::screen_;
+
   public:
-    explicit FiveBranchSession(const RecordKind<Node>& kind)
-        : screen_(kind), kind_(kind), editor_(screen_, kind) {}
+    explicit FiveBranchSession(const RecordKind<Node>& kind) : Base(kind), editor_(screen_, kind) {}
 
     // Pre: the tree has a root.
     void run();
 
   private:
-    core::TreeLinks<Node>& links() { return core::treeLinks<Node>(); }
-    void redraw(Redraw kind);
     void openFormAtPointer();
     void showNodeAtPointer();
     // False when the click leaves the view.
     bool onClick();
-    template <typename Screen>
-    void inTextMode(Screen screen);
 
-    FiveBranchScreen<Node> screen_;
-    const RecordKind<Node>& kind_;
     FiveBranchEditor<Node> editor_;
-    std::uint8_t key_ = '?';
 };
 
 template <typename Node>
@@ -70,28 +66,9 @@ void FiveBranchSession<Node>::run() {
 }
 
 template <typename Node>
-void FiveBranchSession<Node>::redraw(Redraw kind) {
-    key_ = '?';
-    screen_.redraw(*links().currentNode, kind);
-}
-
-template <typename Node>
-template <typename Screen>
-void FiveBranchSession<Node>::inTextMode(Screen screen) {
-    runInTextMode(screen);
-    links().currentNode = screen_.nodeShown();
-    redraw(Redraw::sameBatch);
-}
-
-template <typename Node>
 void FiveBranchSession<Node>::openFormAtPointer() {
     Node* node = screen_.nodeAt(screen_.hitTest(shell::mouseX(), shell::mouseY()));
-    if (!node) return;
-    inTextMode([&] {
-        links().currentNode = node;
-        if (kind_.openForm) kind_.openForm(*node);
-        core::state().treeChanged = true;
-    });
+    if (node) this->openForm(*node);
 }
 
 template <typename Node>

@@ -6,6 +6,7 @@
 #include "view/nine_branch_edits.h"
 #include "view/nine_branch_screen.h"
 #include "view/text_screens.h"
+#include "view/view_session.h"
 
 namespace view {
 namespace {
@@ -19,19 +20,19 @@ constexpr int browsePauseMs = 20;
 enum class Next { wait, restart, leave };
 
 template <typename Node>
-class NineBranchSession {
+class NineBranchSession : ViewSession<Node, NineBranchScreen<Node>> {
+    using Base = ViewSession<Node, NineBranchScreen<Node>>;
+    using Base::inTextMode, Base::key_, Base::kind_, Base::links, Base::redraw, Base::screen_;
+
   public:
-    explicit NineBranchSession(const RecordKind<Node>& kind)
-        : screen_(kind), kind_(kind), editor_(screen_, kind) {}
+    explicit NineBranchSession(const RecordKind<Node>& kind) : Base(kind), editor_(screen_, kind) {}
 
     // Pre: the tree has a root.
     void run();
 
   private:
-    core::TreeLinks<Node>& links() { return core::treeLinks<Node>(); }
     Node* startNode();
     void enter();
-    void redraw(Redraw kind);
     Next waitForChoice();
     void cornerFlash();
     void readWaitingKey();
@@ -41,15 +42,9 @@ class NineBranchSession {
     void soundOfPress(int hit);
     Next onClick(int x, int y);
     Next onButton(int area);
-    // Runs a text-mode screen and comes back to the view with the node shown current again.
-    template <typename Screen>
-    void inTextMode(Screen screen);
     void leave();
 
-    NineBranchScreen<Node> screen_;
-    const RecordKind<Node>& kind_;
     NineBranchEditor<Node> editor_;
-    std::uint8_t key_ = '?';
 };
 
 template <typename Node>
@@ -77,12 +72,6 @@ void NineBranchSession<Node>::enter() {
     shell::clearMouseEvents();
     screen_.clearMore();
     redraw(Redraw::browse);
-}
-
-template <typename Node>
-void NineBranchSession<Node>::redraw(Redraw kind) {
-    screen_.redraw(*links().currentNode, kind);
-    key_ = '?';
 }
 
 template <typename Node>
@@ -146,27 +135,13 @@ void NineBranchSession<Node>::readWaitingKey() {
 }
 
 template <typename Node>
-template <typename Screen>
-void NineBranchSession<Node>::inTextMode(Screen screen) {
-    runInTextMode(screen);
-    links().currentNode = screen_.nodeShown();
-    redraw(Redraw::sameBatch);
-}
-
-template <typename Node>
 Next NineBranchSession<Node>::openFormAtPointer() {
     const int hit = screen_.hitTest(shell::mouseX(), shell::mouseY());
     if (hit == nineArea::exit) {
         redraw(Redraw::sameBatch);
         return Next::wait;
     }
-    Node* node = screen_.nodeAt(hit);
-    if (!node) return Next::wait;
-    inTextMode([&] {
-        links().currentNode = node;
-        if (kind_.openForm) kind_.openForm(*node);
-        core::state().treeChanged = true;
-    });
+    if (Node* node = screen_.nodeAt(hit)) this->openForm(*node);
     return Next::wait;
 }
 

@@ -11,6 +11,7 @@
 #include "notes_records.h"
 #include "tree/nodes.h"
 #include "tree/tree_file.h"
+#include "tree_and_notes.h"
 
 namespace demo {
 
@@ -79,18 +80,8 @@ bool writeFamily(const std::string& folder) {
     tree::PersonNode blank;
     tree::clearPersonNode(blank);
 
-    const std::string treePath = folder + "/SUKU.SMP";
-    const tree::SaveResult saved = tree::writeTreeFile(treePath, root, blank);
-    if (!saved.saved || saved.nodesWritten != storage.size()) {
-        std::cerr << "ks_demo_data: cannot write " << treePath << "\n";
-        return false;
-    }
-    const std::string notesPath = folder + "/SUKU.doc";
-    if (!writeNotesFile(notesPath, familyNotes(), NotesEnd::extraBlankLine)) {
-        std::cerr << "ks_demo_data: cannot write " << notesPath << "\n";
-        return false;
-    }
-    return true;
+    return writeTreeAndNotes(folder + "/SUKU.SMP", root, blank, storage.size(),
+                             folder + "/SUKU.doc", familyNotes(), NotesEnd::extraBlankLine);
 }
 
 }  // namespace demo

@@ -14,6 +14,7 @@
 #include "notes_records.h"
 #include "tree/nodes.h"
 #include "tree/tree_file.h"
+#include "tree_and_notes.h"
 
 namespace demo {
 
@@ -122,18 +123,8 @@ bool writeHousehold(const std::string& folder) {
     tree::AccountNode blank;
     tree::clearAccountNode(blank, setUpDay, setUpMonth);
 
-    const std::string treePath = folder + "/KOTI.mkp";
-    const tree::SaveResult saved = tree::writeTreeFile(treePath, root, blank);
-    if (!saved.saved || saved.nodesWritten != storage.size()) {
-        std::cerr << "ks_demo_data: cannot write " << treePath << "\n";
-        return false;
-    }
-    const std::string notesPath = folder + "/KOTI.doc";
-    if (!writeNotesFile(notesPath, householdNotes(), NotesEnd::lastTextLine)) {
-        std::cerr << "ks_demo_data: cannot write " << notesPath << "\n";
-        return false;
-    }
-    return true;
+    return writeTreeAndNotes(folder + "/KOTI.mkp", root, blank, storage.size(),
+                             folder + "/KOTI.doc", householdNotes(), NotesEnd::lastTextLine);
 }
 
 }  // namespace demo
