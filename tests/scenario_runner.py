@@ -41,6 +41,9 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! check-only-files: NAME ...      the run's directory holds these files and no others
     #! check-stdout-contains TEXT      the standard output holds TEXT
     #! check-stderr-contains TEXT      the standard error holds TEXT
+    #! case NAME: KEY=VALUE; KEY=VALUE   one case of a table: the scenario runs once for each
+                                       case line, with every {KEY} in the script (directives
+                                       included) replaced by the case's VALUE
 
 Several "file" or "check-file" lines of one kind for the same NAME join up, so a text file can
 be written over several lines. A text runs to the end of its line, blanks included. Texts take the escapes \\n, \\r, \\t and \\\\. Names are
@@ -356,8 +359,55 @@ def tail(text, lines=40):
     return "\n".join("    | " + line for line in kept) if kept else "    (nothing)"
 
 
+CASE_DIRECTIVE = re.compile(r"^#!\s*case\s+([^:]+):\s*(.*)$")
+
+
+def cases_of(text):
+    """The cases of a table scenario as (name, {key: value}), in order; none for a plain one."""
+    cases = []
+    for number, line in enumerate(text.splitlines(), start=1):
+        if match := CASE_DIRECTIVE.match(line):
+            values = {}
+            for pair in filter(None, (part.strip() for part in match[2].split(";"))):
+                key, equals, value = pair.partition("=")
+                if not equals:
+                    raise ScenarioError(f"line {number}: a case needs KEY=VALUE pairs: {pair}")
+                values[key.strip()] = value.strip()
+            cases.append((match[1].strip(), values))
+    return cases
+
+
 def run(arguments):
     script = os.path.abspath(arguments.script)
+    with open(script, encoding="utf-8") as source:
+        text = source.read()
+    try:
+        cases = cases_of(text)
+    except ScenarioError as error:
+        print(f"{script}: {error}", file=sys.stderr)
+        return 2
+    if not cases:
+        return run_one(arguments, script)
+    failed = 0
+    for name, values in cases:
+        case_text = "\n".join(line for line in text.splitlines() if not CASE_DIRECTIVE.match(line))
+        for key, value in values.items():
+            case_text = case_text.replace("{" + key + "}", value)
+        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".script",
+                                         prefix=os.path.basename(script).removesuffix(".script") +
+                                         f"-{name}-", delete=False) as case_script:
+            case_script.write(case_text + "\n")
+        try:
+            status = run_one(arguments, case_script.name)
+        finally:
+            os.unlink(case_script.name)
+        if status != 0:
+            print(f"  (case {name} of {script})", file=sys.stderr)
+            failed = failed or status
+    return failed
+
+
+def run_one(arguments, script):
     fixtures = arguments.fixtures or os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenarios", "fixtures")
     try:
         scenario = read_scenario(script, fixtures)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "accounts/title_index.h"
 #include "core/program_state.h"
 #include "support/card_lines.h"

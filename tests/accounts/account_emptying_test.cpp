@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "../tree/link_invariants.h"
-#include "../tree/tree_shape.h"
-#include "account_tree_builder.h"
+#include "support/link_invariants.h"
+#include "support/tree_shape.h"
+#include "support/account_tree_builder.h"
 #include "accounts/branch_sums.h"
-#include "sum_invariant.h"
+#include "support/sum_invariant.h"
 #include "support/fresh_start.h"
 
 namespace accounts {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../tree/link_invariants.h"
-#include "account_tree_builder.h"
+#include "support/link_invariants.h"
+#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
 #include "platform/headless/headless_front_end.h"

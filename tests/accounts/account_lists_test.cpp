@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "accounts/account_card.h"
 #include "accounts/branch_report.h"
 #include "accounts/entry_list.h"

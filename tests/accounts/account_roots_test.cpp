@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../tree/link_invariants.h"
-#include "../tree/tree_shape.h"
-#include "account_tree_builder.h"
+#include "support/link_invariants.h"
+#include "support/tree_shape.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"
 #include "support/scratch_directory.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"

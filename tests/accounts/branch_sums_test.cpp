@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "../tree/link_invariants.h"
-#include "account_tree_builder.h"
+#include "support/link_invariants.h"
+#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
-#include "sum_invariant.h"
+#include "support/sum_invariant.h"
 #include "support/fresh_start.h"
 #include "tree/branch_edits.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "accounts/title_search.h"
 #include "core/program_state.h"
 #include "platform/machine.h"

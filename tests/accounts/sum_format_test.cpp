@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account_tree_builder.h"
+#include "support/account_tree_builder.h"
 
 namespace accounts {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "platform/cp437.h"
 
 namespace exchange {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "exchange/gedcom_support.h"
-#include "tree/link_invariants.h"
-#include "tree/tree_file_support.h"
+#include "support/link_invariants.h"
+#include "support/tree_file_support.h"
 
 namespace exchange {
 namespace {

@@ -18,7 +18,7 @@
 #include "exchange/gedcom_import.h"
 #include "exchange/gedcom_records.h"
 #include "exchange/gedcom_root.h"
-#include "tree/link_invariants.h"
+#include "support/link_invariants.h"
 
 namespace exchange::testing {
 

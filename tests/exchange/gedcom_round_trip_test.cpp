@@ -5,10 +5,10 @@
 
 #include "exchange/gedcom_export.h"
 #include "exchange/gedcom_support.h"
-#include "genealogy/person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "platform/cp437.h"
 #include "tree/tree_file.h"
-#include "tree/tree_file_support.h"
+#include "support/tree_file_support.h"
 
 namespace exchange {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "accounts/account_sums.h"
-#include "accounts/account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "tree/tree_walk.h"
 
 namespace exchange {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "support/fresh_start.h"
 
 namespace genealogy {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

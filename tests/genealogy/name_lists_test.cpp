@@ -6,7 +6,7 @@
 
 #include "core/program_state.h"
 #include "genealogy/name_tables.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/input_script.h"
 

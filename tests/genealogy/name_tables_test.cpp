@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "../tree/link_invariants.h"
+#include "support/link_invariants.h"
 #include "core/program_state.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "support/fresh_start.h"
 
 namespace genealogy {

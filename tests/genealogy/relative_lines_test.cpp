@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"
 #include "support/scratch_directory.h"

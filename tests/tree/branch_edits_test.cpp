@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "../accounts/account_tree_builder.h"
-#include "link_invariants.h"
+#include "support/account_tree_builder.h"
+#include "support/link_invariants.h"
 #include "tree/nodes.h"
-#include "tree_shape.h"
+#include "support/tree_shape.h"
 
 namespace tree {
 namespace {

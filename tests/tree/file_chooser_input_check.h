@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "link_invariants.h"
+#include "support/link_invariants.h"
 #include "platform/keyboard.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_program.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "link_invariants.h"
+#include "support/link_invariants.h"
 #include "platform/node_heap.h"
 #include "tree/nodes.h"
 #include "tree/reserves.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "link_invariants.h"
+#include "support/link_invariants.h"
 #include "tree/nodes.h"
 
 namespace tree {

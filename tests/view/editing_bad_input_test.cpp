@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "../tree/link_invariants.h"
-#include "../tree/tree_shape.h"
+#include "support/link_invariants.h"
+#include "support/tree_shape.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "accounts/account_tree_builder.h"
+#include "support/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "genealogy/person_links_fixture.h"
+#include "support/person_links_fixture.h"
 #include "view/five_branch_slots.h"
 #include "view/nine_branch_slots.h"
 
