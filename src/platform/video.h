@@ -105,7 +105,13 @@ class Video {
 
     // Grows with every change that alters what is shown.
     std::uint64_t changeCount() const { return changes_ + text_.changeCount(); }
-    void noteChange() { ++changes_; }
+    // A drawing in the framebuffer. While the text screen is shown it is work nobody sees (an
+    // effect drawn on the hidden graphics page), which hiddenWorkCount counts.
+    void noteChange() {
+        ++changes_;
+        if (display_ == DisplayKind::text) ++hiddenWork_;
+    }
+    std::uint64_t hiddenWorkCount() const { return hiddenWork_; }
 
   private:
     void resetPalette();
@@ -123,6 +129,7 @@ class Video {
     int writeMode_ = 0;
     CellPosition graphicsCursor_;
     std::uint64_t changes_ = 0;
+    std::uint64_t hiddenWork_ = 0;
 };
 
 }  // namespace platform

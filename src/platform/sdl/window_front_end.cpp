@@ -107,8 +107,13 @@ void WindowFrontEnd::poll(Machine& machine, PollKind kind) {
     // while it waits for a key is still waiting.
     bool screenChanged = content_.look(machine.video());
     int frequency = machine.speaker().currentFrequencyHz();
-    happened = happened || screenChanged || frequency != frequencyAtLastPoll_;
+    // Drawing on the hidden graphics page is work between polls, not waiting: the closing
+    // star field tests for a key at each of its 16,000 steps.
+    const std::uint64_t hiddenWork = machine.video().hiddenWorkCount();
+    happened = happened || screenChanged || frequency != frequencyAtLastPoll_ ||
+               hiddenWork != hiddenWorkAtLastPoll_;
     frequencyAtLastPoll_ = frequency;
+    hiddenWorkAtLastPoll_ = hiddenWork;
     if (happened) {
         // A busy program goes on at once; its screen is shown at frame rate.
         presentIfChanged(machine, now);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/front_end.h"
+#include "platform/machine.h"
 #include "platform/script/script.h"
 #include "platform/script/script_player.h"
-#include "platform/machine.h"
 #include "platform/sdl/screen_content.h"
 #include "platform/sdl/screen_refresh.h"
 #include "platform/sdl/square_wave_audio.h"
@@ -63,6 +63,7 @@ class WindowFrontEnd : public FrontEnd {
     bool started_ = false;
     std::int64_t clockOffsetMs_ = 0;  // the machine's time minus SDL's ticks
     std::optional<std::uint64_t> lastPresentMs_;
+    std::uint64_t hiddenWorkAtLastPoll_ = 0;
     int frequencyAtLastPoll_ = 0;
 };
 
