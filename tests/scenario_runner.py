@@ -22,6 +22,7 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! file NAME from: FIXTURE         ... as a copy of a file under the fixtures folder
     #! file NAME repeat N text: ...    ... from a text written N times (a large input)
     #! read-only NAME                  a file made before the run is left without write permission
+    #! unreadable NAME                 ... without any permission at all
     #! make NAME fifo|directory          a FIFO or a directory of that name made before the run
     #! link NAME -> TARGET             a symbolic link made before the run (TARGET relative, in
                                        the run's directory; it need not exist)
@@ -112,6 +113,7 @@ class Scenario:
         self.exit_status = 0
         self.files = {}            # name -> bytes to write before the run
         self.read_only = []        # names of those files left without write permission
+        self.unreadable = []       # names of those files left without any permission
         self.file_kinds = {}       # name -> "hex"/"text"/"from", so kinds are not mixed
         self.checks = []           # (kind, name, value, line)
         self.environment = {}
@@ -215,6 +217,8 @@ def read_scenario(script_path, fixtures):
             scenario.links.append((safe_name(match[1], number), safe_name(match[2], number)))
         elif match := CHECK_KIND_DIRECTIVE.match(directive):
             scenario.checks.append(("kind", safe_name(match[1], number), match[2], number))
+        elif directive.startswith("unreadable "):
+            scenario.unreadable.append(safe_name(directive[len("unreadable "):].strip(), number))
         elif directive.startswith("read-only "):
             scenario.read_only.append(safe_name(directive[len("read-only "):].strip(), number))
         elif directive.startswith("check-missing "):
@@ -431,6 +435,8 @@ def run_one(arguments, script):
                 made.write(content)
         for name in scenario.read_only:
             os.chmod(os.path.join(folder, name), 0o444)
+        for name in scenario.unreadable:
+            os.chmod(os.path.join(folder, name), 0)
         for name, kind in scenario.specials:
             path = os.path.join(folder, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -3,6 +3,7 @@
 // the tree files and the forms sit above it. Each program fills these in before start-up; a
 // hook left empty does nothing.
 #include <functional>
+#include <string>
 
 namespace core {
 
@@ -22,6 +23,8 @@ struct ProgramHooks {
     std::function<void()> nineBranchView;
     // FILE / OPEN: the file chooser and loader.
     std::function<void()> openFile;
+    // The loader of a tree file named on the command line; false when it cannot be opened.
+    std::function<bool(const std::string& dosName)> openNamedFile;
     // Releases the tree to treeHeapMark (and whatever the program keeps about it).
     std::function<void()> discardTree;
 };

@@ -65,6 +65,9 @@ struct ProgramState {
 
     bool noTree = true;
     bool treeChanged = false;
+    // A line the main screen shows in light red until the first command has run (CP437): why
+    // the file named on the command line was not opened.
+    std::string mainScreenNote;
     std::string currentFileName = std::string(30, ' ');
     // The whole name of the file the tree was read from or last saved to; currentFileName may
     // hold it shortened to 30 characters, which can name another file. Empty for a new tree.

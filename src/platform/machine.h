@@ -24,6 +24,16 @@
 
 namespace platform {
 
+// What was wrong with a tree file named on the command line.
+enum class StartFileProblem { none, missing, notATreeFile, unreadable };
+
+// The tree file named on the command line, to be opened as the program starts: its name in the
+// directory the program works in (CP437), or why it cannot be.
+struct StartFile {
+    std::string dosName;
+    StartFileProblem problem = StartFileProblem::none;
+};
+
 class Machine {
   public:
     Machine();
@@ -76,6 +86,9 @@ class Machine {
         return requested;
     }
 
+    void setStartFile(StartFile file) { parts_->startFile = std::move(file); }
+    const std::optional<StartFile>& startFile() const { return parts_->startFile; }
+
     // Back to the state of a new machine, for tests: every part is made anew, and the front
     // end stays. References to the old parts are no longer valid.
     void reset();
@@ -96,6 +109,7 @@ class Machine {
         NodeHeap heap;
         std::uint8_t pendingScanCode = 0;  // the second half of an extended key read by readKey
         bool quitRequested = false;
+        std::optional<StartFile> startFile;
         std::vector<std::function<void()>> exitSteps;
     };
 

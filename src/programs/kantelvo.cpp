@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     return programs::runWiredProgram<tree::PersonNode>(
         argc, argv,
         {{"kantelvo", "A family-tree program (English / Finnish).", programs::version,
-          exchange::familyConversions()},
+          exchange::familyConversions(), ".SMP", tree::personRecordSize},
          core::Program::kantelvo,
          9,
          genealogy::firstRoot,

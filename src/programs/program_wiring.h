@@ -8,6 +8,7 @@
 #include "help/help_viewer.h"
 #include "platform/launch/launcher.h"
 #include "shell/menu_bar.h"
+#include "shell/menu_commands.h"
 #include "shell/program_hooks.h"
 #include "shell/start_up.h"
 #include "tree/file_chooser.h"
@@ -47,11 +48,13 @@ int runWiredProgram(int argc, char** argv, const ProgramWiring& wiring) {
         hooks.allocateWorkRecords = [&wiring] { allocateWorkRecords<Node>(wiring.workRecords); };
         hooks.saveDialog = tree::saveDialog<Node>;
         hooks.openFile = tree::chooseAndLoad<Node>;
+        hooks.openNamedFile = tree::openByName<Node>;
         hooks.discardTree = tree::discardTree;
         hooks.notesEditor = editor::notesEditor;
         hooks.firstRoot = wiring.firstRoot;
         hooks.nineBranchView = wiring.nineBranchView;
         shell::startUp();
+        shell::openStartFile();
         shell::mainLoop(wiring.menus());
     });
 }

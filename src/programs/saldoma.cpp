@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     return programs::runWiredProgram<tree::AccountNode>(
         argc, argv,
         {{"saldoma", "A household bookkeeping program (English / Finnish).", programs::version,
-          exchange::accountConversions()},
+          exchange::accountConversions(), ".mkp", tree::accountRecordSize},
          core::Program::saldoma,
          10,
          accounts::makeAccountRoot,

@@ -111,6 +111,8 @@ void drawMainScreen() {
     drawTrees();
     drawFigures();
     drawMenuTitles();
+    if (!core::state().mainScreenNote.empty())
+        writeAt(3, 13, platform::colour::lightRed, core::state().mainScreenNote);
 }
 
 }  // namespace shell

@@ -186,4 +186,31 @@ void vgaNotice() {
     machine().pauseMs(1000);
 }
 
+void openStartFile() {
+    const std::optional<platform::StartFile>& start = machine().startFile();
+    if (!start || !hooks().openNamedFile) return;
+    const std::string& name = start->dosName;
+    std::string problem;
+    switch (start->problem) {
+        case platform::StartFileProblem::missing:
+            problem = say(": no such file", ": tiedostoa ei ole");
+            break;
+        case platform::StartFileProblem::notATreeFile:
+            problem = say(": not a tree file of this program", ": ei tämän ohjelman tiedosto");
+            break;
+        case platform::StartFileProblem::unreadable:
+            problem = say(": the file cannot be read", ": tiedostoa ei voi lukea");
+            break;
+        case platform::StartFileProblem::none:
+            core::state().persons.lastViewNode = nullptr;
+            core::state().accounts.lastViewNode = nullptr;
+            if (core::traits().tracksNotesLoaded) core::state().notesLoaded = false;
+            if (!hooks().openNamedFile(name))
+                problem = say(": the file cannot be opened", ": tiedostoa ei voi avata");
+            core::state().treeChanged = false;
+            break;
+    }
+    if (!problem.empty()) core::state().mainScreenNote = name.substr(0, 40) + problem;
+}
+
 }  // namespace shell

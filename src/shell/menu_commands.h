@@ -12,6 +12,10 @@ using Command = std::function<void()>;
 // The FILE menu, the same in both programs.
 Menu fileMenu();
 
+// At start-up: opens the tree file named on the command line as OPEN would, or puts on the
+// main screen why it cannot be opened.
+void openStartFile();
+
 // Runs the command only when the printer check succeeds.
 Command whenPrinterReady(Command command);
 // The printing rows of the lists: after the printer check, the command with printCopy set;

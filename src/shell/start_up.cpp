@@ -78,6 +78,7 @@ void mainLoop(const MenuTables& menus) {
         mouseXRange(0, core::state().screenMaxX);
         mouseYRange(0, core::state().screenMaxY);
         runMenuBar(menus);
+        core::state().mainScreenNote.clear();
     }
 }
 

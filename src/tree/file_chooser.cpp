@@ -287,7 +287,19 @@ void chooseAndLoad() {
     }
 }
 
+template <typename Node>
+bool openByName(const std::string& dosName) {
+    TreeFile opened = openTreeFile<Node>(dosName);
+    if (!opened.file) return false;
+    const LoadShortfall shortfall = load<Node>(opened, dosName, state().currentFileName);
+    if (shortfall.unreached > 0) warnOfUnreachedRecords(shortfall.unreached);
+    warnWhenTooBig(shortfall.heapBytes);
+    return true;
+}
+
 template void chooseAndLoad<PersonNode>();
 template void chooseAndLoad<AccountNode>();
+template bool openByName<PersonNode>(const std::string&);
+template bool openByName<AccountNode>(const std::string&);
 
 }  // namespace tree

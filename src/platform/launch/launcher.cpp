@@ -1,5 +1,7 @@
 #include "platform/launch/launcher.h"
 
+#include <filesystem>
+
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -7,6 +9,7 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/script/script.h"
+#include "platform/launch/start_place.h"
 #include "platform/machine.h"
 #include "platform/sdl/window_front_end.h"
 
@@ -19,10 +22,20 @@ void ignoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// A printer file named on the command line stays where it was named, also when the program
+// then works in a tree file's directory.
+std::string sinkBeforeMoving(const std::string& sink) {
+    if (sink == "none" || sink.front() == '|') return sink;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(sink, error);
+    return error ? sink : absolute.string();
+}
+
 void configureMachine(const Options& options) {
     Machine& pc = machine();
     pc.heap().setCapacity(options.heapSizeBytes);
-    pc.printer().setSink(options.printerSink ? *options.printerSink : PrinterPort::defaultSink());
+    pc.printer().setSink(options.printerSink ? sinkBeforeMoving(*options.printerSink)
+                                             : PrinterPort::defaultSink());
     pc.mouse().setInstalled(!options.noMouse);
     if (options.adapter) pc.graphics().setAdapter(*adapterDriver(*options.adapter));
     pc.speaker().setMuted(options.mute);
@@ -102,6 +115,13 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     if (!frontEnd) {
         std::cerr << info.name << ": " << error << "\n";
         return options.headless || options.scriptPath ? 2 : 1;
+    }
+    if (options.path) {
+        std::string problemLine;
+        StartFile file =
+            enterStartPlace(*options.path, info.treeExtension, info.recordSize, problemLine);
+        if (!problemLine.empty()) std::cerr << info.name << ": " << problemLine << "\n";
+        if (!file.dosName.empty()) machine().setStartFile(std::move(file));
     }
     machine().setFrontEnd(frontEnd.get());
     int status = 0;

@@ -26,6 +26,8 @@ struct ProgramInfo {
     std::string title;    // one line for --help
     std::string version;  // for --version
     std::vector<Conversion> conversions;
+    std::string treeExtension;   // ".SMP": a file named on the command line must have it
+    std::size_t recordSize = 0;  // and hold three records at least
 };
 
 struct Options {
@@ -39,6 +41,8 @@ struct Options {
     int scale = 0;  // 0: the largest that fits the display
     bool help = false;
     bool version = false;
+    // A tree file or a directory to work in, the one argument that is no option.
+    std::optional<std::string> path;
 };
 
 struct ParsedOptions {

@@ -106,6 +106,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             if (!scale || *scale < 1 || *scale > 16)
                 return fail("--scale needs a whole number from 1 to 16");
             options.scale = *scale;
+        } else if (!argument.empty() && argument.front() != '-' && !options.path) {
+            options.path = argument;
+        } else if (!argument.empty() && argument.front() != '-') {
+            return fail("only one file or directory may be named: " + argument);
         } else {
             return fail("unknown option: " + argument);
         }
@@ -114,8 +118,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText(const ProgramInfo& info) {
-    return "usage: " + info.name + " [options]\n" + info.title +
+    return "usage: " + info.name + " [options] [FILE" + info.treeExtension + " | DIRECTORY]\n" +
+           info.title +
            "\n\n"
+           "The program works in the current directory, or in the directory of the tree file or\n"
+           "the directory named, where it opens that file: every file it reads and writes lies\n"
+           "there.\n\n"
            "  --headless         run without a window, on virtual time (needs --script)\n"
            "  --script FILE      play the input of a script (see the README)\n"
            "  --heap-size BYTES  size of the node heap, such as 409600, 400k or 2M (default " +
