@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/program_state.h"
+#include "platform/data_directory.h"
 #include "platform/dos_files.h"
 
 namespace help {
@@ -95,12 +96,7 @@ std::optional<HelpText> readHelpFile(const std::string& path) {
 std::string installedDataDirectory() {
     const std::string& chosen = core::state().installedDataDirectory;
     if (!chosen.empty()) return chosen;
-    // An installation moved elsewhere names its data directory in the environment.
-    if (const char* named = std::getenv("KANTELVO_SALDOMA_DATA"); named && *named) return named;
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || executable.empty()) return {};
-    return (executable.parent_path().parent_path() / "share" / "kantelvo-saldoma").string();
+    return platform::installedDataDirectory();
 }
 
 void setInstalledDataDirectory(std::string directory) {

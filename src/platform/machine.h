@@ -87,6 +87,9 @@ class Machine {
     }
 
     void setStartFile(StartFile file) { parts_->startFile = std::move(file); }
+    // The demo data to offer to copy into the folder the program works in, which was just made.
+    void setDemoOffer(std::string directory) { parts_->demoOffer = std::move(directory); }
+    const std::string& demoOffer() const { return parts_->demoOffer; }
     const std::optional<StartFile>& startFile() const { return parts_->startFile; }
 
     // Back to the state of a new machine, for tests: every part is made anew, and the front
@@ -110,6 +113,7 @@ class Machine {
         std::uint8_t pendingScanCode = 0;  // the second half of an extended key read by readKey
         bool quitRequested = false;
         std::optional<StartFile> startFile;
+        std::string demoOffer;
         std::vector<std::function<void()>> exitSteps;
     };
 

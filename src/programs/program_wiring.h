@@ -54,6 +54,7 @@ int runWiredProgram(int argc, char** argv, const ProgramWiring& wiring) {
         hooks.firstRoot = wiring.firstRoot;
         hooks.nineBranchView = wiring.nineBranchView;
         shell::startUp();
+        shell::offerDemoData();
         shell::openStartFile();
         shell::mainLoop(wiring.menus());
     });

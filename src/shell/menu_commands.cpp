@@ -1,5 +1,6 @@
 #include "shell/menu_commands.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/program_state.h"
@@ -183,6 +184,37 @@ void helpCommand() {
 
 void vgaNotice() {
     writeAt(40, 15, 140, "    VGA ?   ");
+    machine().pauseMs(1000);
+}
+
+void offerDemoData() {
+    const std::string& demo = machine().demoOffer();
+    if (demo.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string folder = fs::current_path(error).string();
+    screen().textBackground(0);
+    screen().textColor(15);
+    screen().clearScreen();
+    screen().writeLine(say("This folder is your own for the program's files:",
+                           "Tämä kansio on omasi ohjelman tiedostoille:"));
+    screen().writeLine(say(folder, folder));
+    screen().writeLine();
+    screen().write(say("Copy the demonstration data into it ?  Y/N ",
+                       "Kopioidaanko esimerkkiaineisto siihen ?  K/E "));
+    std::uint8_t key = machine().readKey();
+    if (key == 0) machine().readKey();
+    screen().writeLine();
+    if (!isYes(key)) return;
+    int copied = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(),
+                          fs::copy_options::skip_existing, error))
+            ++copied;
+    }
+    screen().writeLine(say("copied " + std::to_string(copied) + " files",
+                           "kopioitu " + std::to_string(copied) + " tiedostoa"));
     machine().pauseMs(1000);
 }
 

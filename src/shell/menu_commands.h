@@ -16,6 +16,10 @@ Menu fileMenu();
 // main screen why it cannot be opened.
 void openStartFile();
 
+// At the first start from the desktop, in the folder just made for the program: offers to copy
+// the demo data into it, and copies it (no file of the folder replaced) on yes.
+void offerDemoData();
+
 // Runs the command only when the printer check succeeds.
 Command whenPrinterReady(Command command);
 // The printing rows of the lists: after the printer check, the command with printCopy set;

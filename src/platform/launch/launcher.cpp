@@ -9,6 +9,8 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/script/script.h"
+#include "platform/data_directory.h"
+#include "platform/launch/own_folder.h"
 #include "platform/launch/start_place.h"
 #include "platform/machine.h"
 #include "platform/sdl/window_front_end.h"
@@ -82,6 +84,24 @@ int runConversion(const ProgramInfo& info, const Conversion& conversion,
     }
 }
 
+// The directory of a path on the command line, or the folder of a desktop start, becomes the
+// current directory.
+void enterWorkingPlace(const Options& options, const ProgramInfo& info) {
+    std::string problemLine;
+    if (options.path) {
+        StartFile file =
+            enterStartPlace(*options.path, info.treeExtension, info.recordSize, problemLine);
+        if (!file.dosName.empty()) machine().setStartFile(std::move(file));
+    } else if (options.desktop) {
+        const std::optional<OwnFolder> folder = enterOwnFolder(info.name, problemLine);
+        const std::string demo = installedDataDirectory() + "/demo/" + info.name;
+        std::error_code error;
+        if (folder && folder->madeNow && std::filesystem::is_directory(demo, error))
+            machine().setDemoOffer(demo);
+    }
+    if (!problemLine.empty()) std::cerr << info.name << ": " << problemLine << "\n";
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void()>& body) {
@@ -116,13 +136,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
         std::cerr << info.name << ": " << error << "\n";
         return options.headless || options.scriptPath ? 2 : 1;
     }
-    if (options.path) {
-        std::string problemLine;
-        StartFile file =
-            enterStartPlace(*options.path, info.treeExtension, info.recordSize, problemLine);
-        if (!problemLine.empty()) std::cerr << info.name << ": " << problemLine << "\n";
-        if (!file.dosName.empty()) machine().setStartFile(std::move(file));
-    }
+    enterWorkingPlace(options, info);
     machine().setFrontEnd(frontEnd.get());
     int status = 0;
     try {

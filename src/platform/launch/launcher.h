@@ -43,6 +43,8 @@ struct Options {
     bool version = false;
     // A tree file or a directory to work in, the one argument that is no option.
     std::optional<std::string> path;
+    // Started from the desktop: without a path, the program works in a folder of its own.
+    bool desktop = false;
 };
 
 struct ParsedOptions {

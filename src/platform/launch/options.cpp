@@ -79,6 +79,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
+        } else if (argument == "--desktop") {
+            options.desktop = true;
         } else if (argument == "--script") {
             auto path = value();
             if (!path) return fail("--script needs a file");
@@ -136,6 +138,8 @@ std::string usageText(const ProgramInfo& info) {
            "  --adapter NAME     report another graphics adapter: CGA, MCGA, EGA, EGA64,\n"
            "                     EGAMONO, HERC, ATT, VGA (default), PC3270\n"
            "  --mute             no sound\n"
+           "  --desktop          as started from the desktop: without a file, work in a folder\n"
+           "                     of the program's own in the documents folder\n"
            "  --scale N          window scale factor (default: the largest that fits)\n"
            "  --help             this text\n"
            "  --version          the version\n" +
