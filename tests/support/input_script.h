@@ -94,6 +94,10 @@ class InputScript : public platform::FrontEnd {
 
     bool finished() const { return steps_.empty(); }
     std::size_t stepsLeft() const { return steps_.size(); }
+    // From here on an event the program has not taken within `patienceMs` is left with the
+    // machine (a click the screen does not look for) and the next one follows, as a person who
+    // does not wait.
+    void setPatienceMs(std::uint64_t patienceMs) { delivery_.setPatienceMs(patienceMs); }
 
   private:
     struct Step {

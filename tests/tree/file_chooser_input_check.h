@@ -14,7 +14,7 @@
 // bit 4 in lower case; bits 5 and 6 the size unit (1 byte, one record, 64 KB, 16 MB); bit 7
 // the date shift. Files hold zeros (sparse), so a chosen one loads as a lone root.
 //
-// Esc and Enter end the keys. The chooser must list, page and open without a crash and end without
+// Esc and three Enters end the keys. The chooser must list, page and open without a crash and end without
 // waiting for more input; a tree it loaded must be sound and have a name.
 // The fuzz target aborts on a fault; the unit tests run the seed corpus and every past
 // finding through the same check.
@@ -63,6 +63,9 @@ class InputBytes {
 };
 
 inline void playChooserKeys(InputBytes& input, testsupport::InputScript& script) {
+    // A click after the choice meets a warning that reads a line and never looks at the
+    // pointer: it is passed over, and the Enters at the end answer the warning.
+    script.setPatienceMs(2000);
     constexpr std::uint8_t moves[] = {platform::scan::up, platform::scan::down,
                                       platform::scan::pageDown, platform::scan::pageUp};
     const int count = input.next() & 15;
@@ -77,9 +80,10 @@ inline void playChooserKeys(InputBytes& input, testsupport::InputScript& script)
             script.click(8, 8 * ((key / 8) % 25));
     }
     script.key(testsupport::escape);
-    // Answers the warning after a file whose links leave records unreached (a file of zeros
-    // holds a lone root); a chooser that has ended leaves it unread.
-    script.key(testsupport::enter);
+    // Answer the warnings after a file whose links leave records unreached (a file of zeros
+    // holds a lone root), the first Enter perhaps taken by a typed name or a key list that ended
+    // in a choice; a chooser that has ended leaves them unread.
+    for (int answer = 0; answer < 3; ++answer) script.key(testsupport::enter);
 }
 
 template <typename Node>
