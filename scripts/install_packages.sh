@@ -8,6 +8,7 @@ packages=(
   unifont hershey-fonts-data
   clang libclang-rt-dev clang-format
   netpbm
+  desktop-file-utils appstream groff-base shared-mime-info
 )
 
 missing=()

@@ -14,10 +14,10 @@
 // bit 4 in lower case; bits 5 and 6 the size unit (1 byte, one record, 64 KB, 16 MB); bit 7
 // the date shift. Files hold zeros (sparse), so a chosen one loads as a lone root.
 //
-// Esc and three Enters end the keys. The chooser must list, page and open without a crash and end without
-// waiting for more input; a tree it loaded must be sound and have a name.
-// The fuzz target aborts on a fault; the unit tests run the seed corpus and every past
-// finding through the same check.
+// Esc and three Enters end the keys. The chooser must list, page and open without a crash and end
+// without waiting for more input; a tree it loaded must be sound and have a name. The fuzz target
+// aborts on a fault; the unit tests run the seed corpus and every past finding through the same
+// check.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "support/link_invariants.h"
 #include "platform/keyboard.h"
+#include "support/link_invariants.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_program.h"
 #include "tree/file_chooser.h"
@@ -115,19 +115,21 @@ void makeChooserEntries(InputBytes& input) {
             (kind & 0x10) ? (kantelvo ? ".smp" : ".mkp") : (kantelvo ? ".SMP" : ".MKP");
         if (kind & 0x08) name = name.substr(0, longestName - extension.size()) + extension;
         if (name.empty() || name == "." || name == ".." || name.size() > longestName) continue;
+        [[maybe_unused]] int linked = 0;
         switch (kind & 7) {
             case 1:
                 ::mkdir(name.c_str(), 0755);
                 break;
+            // An entry that cannot be made is simply not there.
             case 2:
-                ::symlink(names.empty() ? "." : names[input.next() % names.size()].c_str(),
-                          name.c_str());
+                linked = ::symlink(names.empty() ? "." : names[input.next() % names.size()].c_str(),
+                                   name.c_str());
                 break;
             case 3:
-                ::symlink("missing-target", name.c_str());
+                linked = ::symlink("missing-target", name.c_str());
                 break;
             case 4:
-                ::symlink(name.c_str(), name.c_str());
+                linked = ::symlink(name.c_str(), name.c_str());
                 break;
             case 5:
                 ::mkfifo(name.c_str(), 0644);
