@@ -102,10 +102,18 @@ ImageRectangle ScreenRenderer::updateText(const Video& video, const MouseDriver&
         pointerColumn = std::clamp(status.x / pointerCellSize, 0, TextConsole::columns - 1);
         pointerRow = std::clamp(status.y / pointerCellSize, 0, rows - 1);
     }
+    const TextCursor cursor = textCursorOf(text, glyphHeight, blinkVisible);
+    const bool cursorMoved = cursor != cursor_;
+    auto cursorCell = [&](const TextCursor& which, int column, int row) {
+        return which.visible && which.column == column && which.row == row;
+    };
     Changed changed;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < TextConsole::columns; ++column) {
             Cell cell = text.cellAt(column + 1, row + 1);
+            const bool underCursor = cursorCell(cursor, column, row);
+            const bool cursorLeft =
+                cursorMoved && (underCursor || cursorCell(cursor_, column, row));
             if (column == pointerColumn && row == pointerRow) {
                 // The driver's software text pointer works on the cell's character/attribute word.
                 std::uint16_t word =
@@ -116,15 +124,43 @@ ImageRectangle ScreenRenderer::updateText(const Video& video, const MouseDriver&
             }
             Cell& drawn =
                 drawnCells_[static_cast<std::size_t>(row) * TextConsole::columns + column];
-            if (!whole && sameCell(cell, drawn) && !(blinkChanged && (cell.attribute & 0x80)))
-                continue;
+            const bool same = sameCell(cell, drawn) && !(blinkChanged && (cell.attribute & 0x80));
+            if (!whole && same && !cursorLeft) continue;
             drawCell(image_, colours_, column, row, cell, glyphHeight, blinkVisible);
             drawn = cell;
+            if (underCursor) drawTextCursor(cursor, glyphHeight);
             changed.add(column * glyphWidth, row * glyphHeight, (column + 1) * glyphWidth - 1,
                         (row + 1) * glyphHeight - 1);
         }
     }
+    cursor_ = cursor;
     return changed.rectangle();
+}
+
+// The cursor's scan lines are those of an 8-line cell (the BIOS's values); on the 16-line font
+// the adapter's cursor emulation doubles them.
+ScreenRenderer::TextCursor ScreenRenderer::textCursorOf(const TextConsole& text, int glyphHeight,
+                                                        bool blinkVisible) {
+    TextCursor cursor;
+    if (!blinkVisible || !text.cursorShown()) return cursor;
+    const int start = text.cursorStartLine(), end = text.cursorEndLine();
+    const int column = text.whereX() - 1, row = text.whereY() - 1;
+    const int scale = glyphHeight == 16 && end < 8 ? 2 : 1;
+    cursor.visible = true;
+    cursor.column = column;
+    cursor.row = row;
+    cursor.firstLine = std::min(start * scale, glyphHeight - 1);
+    cursor.lastLine = std::min(end * scale + scale - 1, glyphHeight - 1);
+    return cursor;
+}
+
+void ScreenRenderer::drawTextCursor(const TextCursor& cursor, int glyphHeight) {
+    const Cell& cell =
+        drawnCells_[static_cast<std::size_t>(cursor.row) * TextConsole::columns + cursor.column];
+    const Rgb ink = colours_[cell.attribute & 15];
+    for (int line = cursor.firstLine; line <= cursor.lastLine; ++line)
+        for (int x = 0; x < glyphWidth; ++x)
+            putRgb(image_, cursor.column * glyphWidth + x, cursor.row * glyphHeight + line, ink);
 }
 
 void ScreenRenderer::drawFramebufferRow(const Video& video, int y, int firstX, int lastX) {

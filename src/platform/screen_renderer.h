@@ -48,6 +48,17 @@ class ScreenRenderer {
     void drawFramebufferRow(const Video& video, int y, int firstX, int lastX);
     void drawGraphicsPointer(const Video& video, const PointerBox& box);
 
+    // The text cursor as the adapter draws it: its scan lines of the cell at the cursor, in
+    // the cell's foreground colour, in the visible phase of its blink.
+    struct TextCursor {
+        bool visible = false;
+        int column = 0, row = 0;          // 0-based
+        int firstLine = 0, lastLine = 0;  // of the glyph's pixel rows
+        friend bool operator==(const TextCursor&, const TextCursor&) = default;
+    };
+    static TextCursor textCursorOf(const TextConsole& text, int glyphHeight, bool blinkVisible);
+    void drawTextCursor(const TextCursor& cursor, int glyphHeight);
+
     enum class Shown { nothing, text, graphics };
     Shown shown_ = Shown::nothing;
     RgbImage image_;
@@ -56,6 +67,7 @@ class ScreenRenderer {
     int rows_ = 0;
     std::vector<Cell> drawnCells_;
     bool blinkVisible_ = true;
+    TextCursor cursor_;
     // Graphics: the framebuffer as drawn, and the pointer box.
     std::vector<std::uint8_t> drawnPixels_;
     PointerBox pointer_;

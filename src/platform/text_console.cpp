@@ -33,6 +33,13 @@ void TextConsole::gotoXY(int column, int row) {
     ++changes_;
 }
 
+bool TextConsole::cursorShown() const {
+    const bool off = (cursorStart_ & 0x20) != 0 || cursorStart_ > cursorEnd_ || cursorStart_ < 0 ||
+                     cursorEnd_ > 31;
+    return !off && cursorColumn_ >= 1 && cursorRow_ >= 1 && cursorColumn_ <= columns &&
+           cursorRow_ <= rows();
+}
+
 void TextConsole::setCursorShape(int startLine, int endLine) {
     cursorStart_ = startLine;
     cursorEnd_ = endLine;

@@ -39,6 +39,9 @@ class TextConsole {
     void setCursorShape(int startLine, int endLine);
     int cursorStartLine() const { return cursorStart_; }
     int cursorEndLine() const { return cursorEnd_; }
+    // Whether the adapter shows the cursor (in the visible phase of its blink): a start line past
+    // the end line, or one with bit 5 set, turns it off, and so does a place outside the screen.
+    bool cursorShown() const;
 
     void clearScreen();
     void clearToEndOfLine();

@@ -13,7 +13,6 @@
 
 namespace view {
 
-
 // Where the two programs' screens differ.
 struct ListSearchStyle {
     // The list's row highlight follows the pointer from this row down to row 22.

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "support/account_tree_builder.h"
 #include "accounts/title_index.h"
 #include "core/program_state.h"
+#include "support/account_tree_builder.h"
 #include "support/card_lines.h"
 #include "support/fresh_start.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/link_invariants.h"
-#include "support/tree_shape.h"
-#include "support/account_tree_builder.h"
 #include "accounts/branch_sums.h"
-#include "support/sum_invariant.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
+#include "support/link_invariants.h"
+#include "support/sum_invariant.h"
+#include "support/tree_shape.h"
 
 namespace accounts {
 namespace {

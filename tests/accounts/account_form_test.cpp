@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "support/link_invariants.h"
-#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
 #include "shell/mouse.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
+#include "support/link_invariants.h"
 
 namespace accounts {
 namespace {

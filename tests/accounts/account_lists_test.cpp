@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "support/account_tree_builder.h"
 #include "accounts/account_card.h"
 #include "accounts/branch_report.h"
 #include "accounts/entry_list.h"
@@ -14,6 +13,7 @@
 #include "accounts/sum_format.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/account_tree_builder.h"
 #include "support/input_script.h"
 
 namespace accounts {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/link_invariants.h"
-#include "support/tree_shape.h"
 #include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"
+#include "support/link_invariants.h"
 #include "support/scratch_directory.h"
+#include "support/tree_shape.h"
 #include "tree/tree_file.h"
 
 namespace accounts {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
 #include "platform/machine.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 
 namespace accounts {

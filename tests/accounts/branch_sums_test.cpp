@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "support/link_invariants.h"
-#include "support/account_tree_builder.h"
 #include "accounts/sum_format.h"
-#include "support/sum_invariant.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
+#include "support/link_invariants.h"
+#include "support/sum_invariant.h"
 #include "tree/branch_edits.h"
 
 namespace accounts {

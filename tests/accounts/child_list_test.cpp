@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "support/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"
 

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "support/account_tree_builder.h"
 #include "accounts/title_search.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 
 namespace accounts {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "support/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 
 namespace accounts {

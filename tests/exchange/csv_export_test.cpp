@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/account_tree_builder.h"
 #include "platform/cp437.h"
+#include "support/account_tree_builder.h"
 
 namespace exchange {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "exchange/gedcom_export.h"
 #include "exchange/gedcom_support.h"
-#include "support/person_links_fixture.h"
 #include "platform/cp437.h"
-#include "tree/tree_file.h"
+#include "support/person_links_fixture.h"
 #include "support/tree_file_support.h"
+#include "tree/tree_file.h"
 
 namespace exchange {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "support/fresh_start.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

@@ -11,9 +11,9 @@
 #include "genealogy/name_lists.h"
 #include "genealogy/name_tables.h"
 #include "genealogy/person_card.h"
-#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/input_script.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/program_state.h"
 #include "genealogy/name_tables.h"
-#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/input_script.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "core/program_state.h"
 #include "genealogy/name_tables.h"
-#include "support/person_links_fixture.h"
 #include "shell/bilingual.h"
 #include "support/card_lines.h"
 #include "support/fresh_start.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

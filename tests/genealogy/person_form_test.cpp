@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "support/link_invariants.h"
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"
+#include "support/link_invariants.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

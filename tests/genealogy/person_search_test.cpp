@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "support/fresh_start.h"
+#include "support/person_links_fixture.h"
 
 namespace genealogy {
 namespace {

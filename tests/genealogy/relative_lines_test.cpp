@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "support/person_links_fixture.h"
 #include "platform/machine.h"
 #include "support/fresh_start.h"
+#include "support/person_links_fixture.h"
 #include "support/scratch_directory.h"
 
 namespace genealogy {

@@ -50,6 +50,7 @@ TEST_F(ScreenRendererTest, TextCellsAreDrawnAgainOnlyWhenTheyChange) {
 }
 
 TEST_F(ScreenRendererTest, TextPointerAndBlinkingCellsAreDrawnAgainWhenTheyMove) {
+    video.text().setCursorShape(0x20, 0);  // the cursor off: its blink is the next test's
     update();
     showPointerAt(40, 16);  // column 6, row 3
     EXPECT_EQ(update(), (ImageRectangle{40, 32, 8, 16}));
@@ -59,6 +60,41 @@ TEST_F(ScreenRendererTest, TextPointerAndBlinkingCellsAreDrawnAgainWhenTheyMove)
     update(true);
     EXPECT_EQ(update(false), (ImageRectangle{240, 160, 8, 16}));
     EXPECT_TRUE(update(false).empty());
+}
+
+// The cursor is drawn as the adapter draws it: its scan lines (doubled on the 16-line font) of
+// the cell at the cursor in the cell's foreground colour, in the visible phase of its blink,
+// and not at all when its shape turns it off.
+TEST_F(ScreenRendererTest, TheTextCursorIsDrawnInItsScanLinesAndBlinks) {
+    TextConsole& text = video.text();
+    text.setCellAt(5, 3, {' ', 0x1E});  // yellow on blue
+    text.gotoXY(5, 3);
+    text.setCursorShape(5, 7);
+    update();
+    const RgbImage& image = renderer.image();
+    auto at = [&](int x, int y) {
+        const std::size_t offset = (static_cast<std::size_t>(y) * image.width + x) * 3;
+        return Rgb{image.rgb[offset], image.rgb[offset + 1], image.rgb[offset + 2]};
+    };
+    auto isYellow = [&](int x, int y) { return at(x, y).red > 200 && at(x, y).blue < 100; };
+    const int left = 4 * 8, top = 2 * 16;
+    for (int line = 0; line < 16; ++line)
+        EXPECT_EQ(isYellow(left + 3, top + line), line >= 10) << "scan line " << line;
+    EXPECT_EQ(update(false), (ImageRectangle{left, top, 8, 16})) << "the off phase";
+    EXPECT_FALSE(isYellow(left + 3, top + 12));
+    EXPECT_EQ(update(true), (ImageRectangle{left, top, 8, 16}));
+    text.gotoXY(6, 3);
+    EXPECT_EQ(update(), (ImageRectangle{left, top, 16, 16})) << "moved one cell on";
+    text.setCursorShape(0x20, 7);
+    EXPECT_EQ(update(), (ImageRectangle{left + 8, top, 8, 16})) << "turned off";
+    EXPECT_TRUE(update().empty());
+    text.setCursorShape(6, 7);
+    EXPECT_EQ(update(), (ImageRectangle{left + 8, top, 8, 16})) << "on again";
+    text.gotoXY(1, 1);
+    video.setTextMode(50);
+    update();
+    EXPECT_GT(at(3, 7).red, 150) << "the 8-line font keeps lines 6 and 7, in grey here";
+    EXPECT_LT(at(3, 5).red, 100) << "line 5 is no cursor line";
 }
 
 TEST_F(ScreenRendererTest, OtherColoursOrAnotherModeDrawTheWholePicture) {

@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "platform/front_end.h"
-#include "platform/script/delivery_rule.h"
-#include "platform/script/script_keys.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/script/delivery_rule.h"
+#include "platform/script/script_keys.h"
 
 namespace testsupport {
 

@@ -7,8 +7,8 @@
 
 #include "support/account_tree_builder.h"
 #include "support/link_invariants.h"
-#include "tree/nodes.h"
 #include "support/tree_shape.h"
+#include "tree/nodes.h"
 
 namespace tree {
 namespace {

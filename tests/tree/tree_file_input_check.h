@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "support/link_invariants.h"
 #include "platform/node_heap.h"
+#include "support/link_invariants.h"
 #include "tree/nodes.h"
 #include "tree/reserves.h"
 #include "tree/tree_file.h"

@@ -7,12 +7,12 @@
 #include <deque>
 #include <span>
 
-#include "support/link_invariants.h"
 #include "support/fuzz_inputs.h"
+#include "support/link_invariants.h"
+#include "support/tree_file_support.h"
 #include "tree/tree_links.h"
 #include "tree/tree_walk.h"
 #include "tree_file_input_check.h"
-#include "support/tree_file_support.h"
 
 namespace tree {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <type_traits>
 
-#include "support/link_invariants.h"
-#include "support/tree_shape.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 #include "shell/mouse.h"
 #include "support/fresh_start.h"
 #include "support/input_script.h"
+#include "support/link_invariants.h"
+#include "support/tree_shape.h"
 #include "tree/node_names.h"
 #include "tree/nodes.h"
 #include "tree/tree_links.h"

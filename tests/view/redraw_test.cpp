@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "support/account_tree_builder.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
+#include "support/account_tree_builder.h"
 #include "support/fresh_start.h"
 #include "view/five_branch_screen.h"
 #include "view/nine_branch_screen.h"

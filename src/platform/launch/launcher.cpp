@@ -1,18 +1,17 @@
 #include "platform/launch/launcher.h"
 
-#include <filesystem>
-
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <new>
 
-#include "platform/headless/headless_front_end.h"
-#include "platform/script/script.h"
 #include "platform/data_directory.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/launch/own_folder.h"
 #include "platform/launch/start_place.h"
 #include "platform/machine.h"
+#include "platform/script/script.h"
 #include "platform/sdl/window_front_end.h"
 
 namespace platform {

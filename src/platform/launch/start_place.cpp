@@ -17,7 +17,8 @@ bool endsWithIgnoringCase(const std::string& name, const std::string& ending) {
     if (name.size() < ending.size()) return false;
     for (std::size_t i = 0; i < ending.size(); ++i) {
         char a = name[name.size() - ending.size() + i], b = ending[i];
-        if (std::tolower(static_cast<unsigned char>(a)) != std::tolower(static_cast<unsigned char>(b)))
+        if (std::tolower(static_cast<unsigned char>(a)) !=
+            std::tolower(static_cast<unsigned char>(b)))
             return false;
     }
     return true;

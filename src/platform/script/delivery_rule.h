@@ -19,8 +19,8 @@
 #include <cstdint>
 
 #include "platform/front_end.h"
-#include "platform/script/script.h"
 #include "platform/machine.h"
+#include "platform/script/script.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "platform/script/screen_text.h"
 #include "platform/screen_image.h"
+#include "platform/script/screen_text.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 // went wrong.
 #include <string>
 
-#include "platform/script/script.h"
 #include "platform/machine.h"
+#include "platform/script/script.h"
 
 namespace platform {
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "platform/front_end.h"
+#include "platform/machine.h"
 #include "platform/script/delivery_rule.h"
 #include "platform/script/script.h"
-#include "platform/machine.h"
 
 namespace platform {
 

@@ -22,7 +22,8 @@ bool ScreenContent::copyInto(std::vector<std::uint8_t>& copy, const Video& video
         Rgb rgb = video.rgbOf(static_cast<std::uint8_t>(colour));
         copy.insert(copy.end(), {rgb.red, rgb.green, rgb.blue});
     }
-    bool blinking = false;
+    // The text cursor blinks as blinking text does.
+    bool blinking = text && console.cursorShown();
     if (text) {
         for (int value : {console.rows(), console.whereX(), console.whereY(),
                           console.cursorStartLine(), console.cursorEndLine()})
