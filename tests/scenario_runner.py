@@ -39,6 +39,7 @@ The script's own comment lines starting with "#!" say how to run it and what to 
     #! check-file-contains NAME text: ...  the same as check-file NAME contains: ...
     #! check-missing NAME              ... the file does not exist
     #! check-kind NAME fifo|directory|link  ... NAME is still of that kind
+    #! check-png NAME X Y RRGGBB        a picture the script dumped has that colour at (X, Y)
     #! check-only-files: NAME ...      the run's directory holds these files and no others
     #! check-stdout-contains TEXT      the standard output holds TEXT
     #! check-stderr-contains TEXT      the standard error holds TEXT
@@ -64,6 +65,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import zlib
 
 TIMEOUT_SECONDS = 120
 
@@ -134,6 +136,7 @@ CHECK_FILE_CONTAINS_DIRECTIVE = re.compile(r"^check-file-contains\s+(\S+)\s+(tex
 MAKE_DIRECTIVE = re.compile(r"^make\s+(\S+)\s+(fifo|directory)$")
 LINK_DIRECTIVE = re.compile(r"^link\s+(\S+)\s+->\s+(\S+)$")
 CHECK_KIND_DIRECTIVE = re.compile(r"^check-kind\s+(\S+)\s+(fifo|directory|link)$")
+CHECK_PNG_DIRECTIVE = re.compile(r"^check-png\s+(\S+)\s+(\d+)\s+(\d+)\s+([0-9a-fA-F]{6})$")
 # How the text of each kind becomes bytes.
 CODE_PAGES = {"text": "utf-8", "contains": "utf-8", "cp437": "cp437", "contains-cp437": "cp437"}
 
@@ -215,6 +218,9 @@ def read_scenario(script_path, fixtures):
             scenario.specials.append((safe_name(match[1], number), match[2]))
         elif match := LINK_DIRECTIVE.match(directive):
             scenario.links.append((safe_name(match[1], number), safe_name(match[2], number)))
+        elif match := CHECK_PNG_DIRECTIVE.match(directive):
+            scenario.checks.append(("png", safe_name(match[1], number),
+                                    (int(match[2]), int(match[3]), match[4].lower()), number))
         elif match := CHECK_KIND_DIRECTIVE.match(directive):
             scenario.checks.append(("kind", safe_name(match[1], number), match[2], number))
         elif directive.startswith("unreadable "):
@@ -275,6 +281,51 @@ def record_size(name):
     return TREE_RECORD_SIZES[os.path.splitext(name)[1].lower()]
 
 
+def png_pixel(path, x, y):
+    """The colour at (x, y) of an 8-bit RGB or RGBA picture as "rrggbb", as the programs' dumps
+    write them; None when the file is no such picture or the point lies outside it."""
+    with open(path, "rb") as picture:
+        data = picture.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    position, compressed, width, height, kind = 8, b"", 0, 0, 0
+    while position + 8 <= len(data):
+        length = int.from_bytes(data[position:position + 4], "big")
+        tag, body = data[position + 4:position + 8], data[position + 8:position + 8 + length]
+        position += 12 + length
+        if tag == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            kind = body[9]
+        elif tag == b"IDAT":
+            compressed += body
+    pixel_bytes = {2: 3, 6: 4}.get(kind)
+    if not pixel_bytes or not (0 <= x < width and 0 <= y < height):
+        return None
+    raw = zlib.decompress(compressed)
+    stride = width * pixel_bytes
+    previous = bytearray(stride)
+    for row in range(y + 1):
+        start = row * (stride + 1)
+        method, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for at in range(stride):
+            left = line[at - pixel_bytes] if at >= pixel_bytes else 0
+            up = previous[at]
+            corner = previous[at - pixel_bytes] if at >= pixel_bytes else 0
+            if method == 1:
+                line[at] = (line[at] + left) & 255
+            elif method == 2:
+                line[at] = (line[at] + up) & 255
+            elif method == 3:
+                line[at] = (line[at] + (left + up) // 2) & 255
+            elif method == 4:
+                guess = left + up - corner
+                best = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                           (abs(guess - corner), 2, corner))[2]
+                line[at] = (line[at] + best) & 255
+        previous = line
+    return previous[x * pixel_bytes:x * pixel_bytes + 3].hex()
+
+
 def check_files(scenario, folder):
     failures = []
     for kind, name, expected, line in scenario.checks:
@@ -287,6 +338,12 @@ def check_files(scenario, folder):
                        "link": lambda: os.path.islink(exact)}[expected]
             if not os.path.lexists(exact) or not is_kind():
                 failures.append(f"{where} is no longer a {expected}")
+            continue
+        if kind == "png":
+            colour = png_pixel(path, expected[0], expected[1]) if path else None
+            if colour != expected[2]:
+                failures.append(f"{where} has {colour} at ({expected[0]}, {expected[1]}),"
+                                f" expected {expected[2]}")
             continue
         if kind == "missing":
             if path:

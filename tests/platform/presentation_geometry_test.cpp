@@ -22,55 +22,52 @@ struct PictureCase {
     Rectangle expected;
 };
 
-TEST(PicturePlacement, IsTheBaseAreaTimesAWholeFactorCentred) {
+TEST(PicturePlacement, IsTheLargestFourByThreeRectangleCentred) {
     const PictureCase cases[] = {
-        {"a scale 1 window", {640, 480}, {0, 0, 640, 480}},
-        {"a scale 2 window", {1280, 960}, {0, 0, 1280, 960}},
-        {"a scale 3 window", {1920, 1440}, {0, 0, 1920, 1440}},
-        // A full HD screen holds the base area twice, not 2.25 times.
-        {"full screen 1920 x 1080", {1920, 1080}, {320, 60, 1280, 960}},
+        {"a window of the base area", {640, 480}, {0, 0, 640, 480}},
+        {"twice the base area", {1280, 960}, {0, 0, 1280, 960}},
+        {"a window of any size", {1000, 750}, {0, 0, 1000, 750}},
+        {"full screen 1920 x 1080: black left and right", {1920, 1080}, {240, 0, 1440, 1080}},
         {"a window made wider by the desktop", {1400, 960}, {60, 0, 1280, 960}},
-        {"an output smaller than the base area shrinks", {320, 240}, {0, 0, 320, 240}},
+        {"a tall window: black above and below", {800, 1000}, {0, 200, 800, 600}},
+        {"an output smaller than the base area", {320, 240}, {0, 0, 320, 240}},
         {"no output", {0, 0}, {0, 0, 0, 0}},
     };
     for (const PictureCase& test : cases)
         EXPECT_EQ(describe(picturePlacement(test.output)), describe(test.expected)) << test.what;
 }
 
-struct SharpnessCase {
+struct StepCase {
     const char* what;
     Size image;
     Size output;
-    bool sharp;
+    int factor;
 };
 
-// Every mode fills the same picture, so text and graphics fill the window alike; its pixels
-// stay sharp wherever the picture is at least as large as the image.
-TEST(ScalesSharply, UnlessThePictureIsSmallerThanTheImage) {
-    const SharpnessCase cases[] = {
-        {"text, 25 rows, at scale 1: lines 1.2 times as tall", {640, 400}, {640, 480}, true},
-        {"text, 25 rows, at scale 2", {640, 400}, {1280, 960}, true},
-        {"text, 43 rows", {640, 344}, {1280, 960}, true},
-        {"VGA high", {640, 480}, {640, 480}, true},
-        {"EGA", {640, 350}, {1280, 960}, true},
-        {"CGA low and mode 19", {320, 200}, {640, 480}, true},
-        {"Hercules at scale 2", {720, 348}, {1280, 960}, true},
-        {"Hercules at scale 1: 720 columns into 640", {720, 348}, {640, 480}, false},
-        {"text in an output smaller than the base area", {640, 400}, {320, 240}, false},
+// The nearest-pixel step goes to the largest whole multiple of the image inside the picture;
+// the smooth step takes it the rest of the way.
+TEST(SharpStepFactor, IsTheLargestWholeMultipleThatFits) {
+    const StepCase cases[] = {
+        {"text, 25 rows, at the base area", {640, 400}, {640, 480}, 1},
+        {"text, 25 rows, in 1366 x 768 full screen", {640, 400}, {1366, 768}, 1},
+        {"text, 25 rows, in 1920 x 1080 full screen", {640, 400}, {1920, 1080}, 2},
+        {"VGA high at twice the base area", {640, 480}, {1280, 960}, 2},
+        {"CGA low in a window of 1000 x 750", {320, 200}, {1000, 750}, 3},
+        {"Hercules into the base area", {720, 348}, {640, 480}, 1},
+        {"text in an output smaller than the image", {640, 400}, {320, 240}, 1},
     };
-    for (const SharpnessCase& test : cases)
-        EXPECT_EQ(scalesSharply(test.image, picturePlacement(test.output)), test.sharp)
+    for (const StepCase& test : cases)
+        EXPECT_EQ(sharpStepFactor(test.image, picturePlacement(test.output)), test.factor)
             << test.what;
 }
 
-TEST(WindowScale, TakesTheRequestOrTheLargestThatFits) {
-    EXPECT_EQ(windowScale(3, {800, 600}), 3) << "a request is kept even when it is too big";
-    EXPECT_EQ(windowScale(0, {1280, 1024}), 2);
-    EXPECT_EQ(windowScale(0, {1920, 1050}), 2);
-    EXPECT_EQ(windowScale(0, {3840, 2100}), 4);
-    EXPECT_EQ(windowScale(0, {1366, 740}), 1);
-    EXPECT_EQ(windowScale(0, {1280, 960}), 1) << "the title bar needs room too";
-    EXPECT_EQ(windowScale(0, {600, 400}), 1) << "never below 1";
+TEST(InitialWindowSize, IsTheRequestOrTheLargestThatFitsWithItsFrame) {
+    EXPECT_EQ(describe(initialWindowSize(3, {800, 600})), "1920x1440")
+        << "a request is kept even when it is too big";
+    EXPECT_EQ(describe(initialWindowSize(0, {1366, 728})), "907x680") << "a laptop";
+    EXPECT_EQ(describe(initialWindowSize(0, {1600, 1160})), "1483x1112");
+    EXPECT_EQ(describe(initialWindowSize(0, {1920, 1040})), "1323x992") << "full HD";
+    EXPECT_EQ(describe(initialWindowSize(0, {600, 250})), "320x240") << "never below half";
 }
 
 TEST(PointerSpace, IsEightUnitsACellInTextAndThePixelsInGraphics) {

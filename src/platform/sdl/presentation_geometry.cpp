@@ -6,36 +6,41 @@
 namespace platform {
 namespace {
 
-// Room left for the window's title bar and frame when the scale is chosen for the display.
+// Room left for the window's title bar and frame when its size is chosen for the display.
 constexpr int windowFrameAllowance = 48;
 
 int scaledRounded(int length, double factor) {
     return std::max(1, static_cast<int>(std::lround(length * factor)));
 }
 
+Size largestPicture(Size room) {
+    if (room.width <= 0 || room.height <= 0) return {};
+    double fit = std::min(static_cast<double>(room.width) / baseArea.width,
+                          static_cast<double>(room.height) / baseArea.height);
+    return {std::min(room.width, scaledRounded(baseArea.width, fit)),
+            std::min(room.height, scaledRounded(baseArea.height, fit))};
+}
+
 }  // namespace
 
-int windowScale(int requestedScale, Size usableDisplay) {
-    if (requestedScale > 0) return requestedScale;
-    int across = usableDisplay.width / baseArea.width;
-    int down = (usableDisplay.height - windowFrameAllowance) / baseArea.height;
-    return std::max(1, std::min(across, down));
+Size initialWindowSize(int requestedScale, Size usableDisplay) {
+    if (requestedScale > 0)
+        return {baseArea.width * requestedScale, baseArea.height * requestedScale};
+    Size fitted = largestPicture({usableDisplay.width - windowFrameAllowance / 3,
+                                  usableDisplay.height - windowFrameAllowance});
+    if (fitted.width < baseArea.width / 2) return {baseArea.width / 2, baseArea.height / 2};
+    return fitted;
 }
 
 Rectangle picturePlacement(Size output) {
-    if (output.width <= 0 || output.height <= 0) return {};
-    double fit = std::min(static_cast<double>(output.width) / baseArea.width,
-                          static_cast<double>(output.height) / baseArea.height);
-    // Whole factors keep every pixel of the 640 x 480 modes the same size; only an output
-    // smaller than the base area gets a fraction.
-    double factor = fit >= 1.0 ? std::floor(fit) : fit;
-    int width = std::min(output.width, scaledRounded(baseArea.width, factor));
-    int height = std::min(output.height, scaledRounded(baseArea.height, factor));
-    return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+    const Size picture = largestPicture(output);
+    return {(output.width - picture.width) / 2, (output.height - picture.height) / 2, picture.width,
+            picture.height};
 }
 
-bool scalesSharply(Size image, const Rectangle& picture) {
-    return picture.width >= image.width && picture.height >= image.height;
+int sharpStepFactor(Size image, const Rectangle& picture) {
+    if (image.width <= 0 || image.height <= 0) return 1;
+    return std::max(1, std::min(picture.width / image.width, picture.height / image.height));
 }
 
 Size pointerSpace(const Video& video) {

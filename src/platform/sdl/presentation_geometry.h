@@ -1,10 +1,12 @@
 #pragma once
 // Where a screen image goes in the window. Every mode, text or graphics, fills the 4:3 picture
 // of the monitor the programs were made for, as every mode filled that monitor's screen: the
-// window keeps its size and shape when the program changes modes, and none of it is left black.
-// The picture is a base area of 640 x 480 scaled by a whole factor to the window or the full
-// screen; each image is stretched to it, so a 640 x 400 text screen has taller pixels than a
-// 640 x 480 graphics screen, as on the monitor.
+// window keeps its size and shape when the program changes modes. The picture is the largest
+// 4:3 rectangle the window or the full screen holds, centred on black; each image is stretched
+// to it, so a 640 x 400 text screen has taller pixels than a 640 x 480 graphics screen, as on
+// the monitor. The stretch is "sharp bilinear": nearest-pixel to the largest whole multiple of
+// the image that fits, then smooth to the exact size, so no line is dropped or doubled
+// unevenly at any size.
 #include "platform/video.h"
 
 namespace platform {
@@ -26,18 +28,18 @@ struct Point {
 
 constexpr Size baseArea{640, 480};
 
-// The whole factor by which the base area is scaled in a window: the requested one, or with 0
-// the largest whose window (title bar included) fits the usable display; at least 1.
-int windowScale(int requestedScale, Size usableDisplay);
+// The size a window opens at: the base area times the requested whole factor, or with 0 the
+// largest 4:3 size whose window (title bar and frame included) fits the usable display, not
+// below half the base area.
+Size initialWindowSize(int requestedScale, Size usableDisplay);
 
-// The picture in an output of this size: the base area times the largest whole factor that
-// fits (a fraction when even the base area does not fit), centred.
+// The picture in an output of this size: the largest 4:3 rectangle it holds, centred.
 Rectangle picturePlacement(Size output);
 
-// Whether an image stretched to the picture keeps sharp pixels: it does unless the picture is
-// smaller than the image in either direction, where nearest-pixel scaling would drop whole
-// lines and columns and smoothing shows them better.
-bool scalesSharply(Size image, const Rectangle& picture);
+// The whole factor of the nearest-pixel step: the largest multiple of the image that fits the
+// picture in both directions, at least 1 (a picture smaller than the image is reached by the
+// smooth step alone).
+int sharpStepFactor(Size image, const Rectangle& picture);
 
 // The size of the space the mouse driver reports positions in for the shown screen: 8 units a
 // text cell (640 x rows * 8), the mode's pixels in graphics, 0..639 across 320-pixel modes.

@@ -71,10 +71,10 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const std::string& title,
     }
     SDL_Rect usable{0, 0, baseArea.width, baseArea.height};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    int factor = windowScale(scale, {usable.w, usable.h});
+    const Size size = initialWindowSize(scale, {usable.w, usable.h});
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         baseArea.width * factor, baseArea.height * factor, SDL_WINDOW_SHOWN);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -87,6 +87,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const std::string& title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, baseArea.width / 2, baseArea.height / 2);
     SDL_StartTextInput();
     return std::unique_ptr<WindowPresenter>(new WindowPresenter(window, renderer));
 }
@@ -97,6 +98,7 @@ WindowPresenter::WindowPresenter(SDL_Window* window, SDL_Renderer* renderer)
 }
 
 WindowPresenter::~WindowPresenter() {
+    if (stepTexture_) SDL_DestroyTexture(stepTexture_);
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -122,15 +124,41 @@ void WindowPresenter::show(const RgbImage& image, ImageRectangle changed) {
     redraw();
 }
 
+// The image at `factor` times its size in a texture the renderer can draw into; nullptr when
+// the renderer has no such textures.
+SDL_Texture* WindowPresenter::stepTexture(int factor) {
+    const Size size{imageSize_.width * factor, imageSize_.height * factor};
+    if (stepTexture_ && size == stepSize_) return stepTexture_;
+    if (stepTexture_) SDL_DestroyTexture(stepTexture_);
+    stepTexture_ = nullptr;
+    stepSize_ = {};
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    stepTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                     size.width, size.height);
+    if (stepTexture_) stepSize_ = size;
+    return stepTexture_;
+}
+
 void WindowPresenter::redraw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {
-        Rectangle place = placement();
-        SDL_SetTextureScaleMode(texture_, scalesSharply(imageSize_, place) ? SDL_ScaleModeNearest
-                                                                           : SDL_ScaleModeLinear);
-        SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        const Rectangle place = placement();
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        const int factor = sharpStepFactor(imageSize_, place);
+        SDL_Texture* step = stepTexture(factor);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        if (step && SDL_SetRenderTarget(renderer_, step) == 0) {
+            // Nearest-pixel to the whole multiple, then smooth to the picture.
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetTextureScaleMode(step, SDL_ScaleModeLinear);
+            SDL_RenderCopy(renderer_, step, nullptr, &target);
+        } else {
+            if (place.width < imageSize_.width || place.height < imageSize_.height)
+                SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+            SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        }
     }
     SDL_RenderPresent(renderer_);
 }

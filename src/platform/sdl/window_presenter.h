@@ -1,7 +1,7 @@
 #pragma once
-// The window and what is drawn in it: one SDL window of the base area times the scale, a
-// renderer, and a streaming texture that holds the last screen image. The image fills the
-// picture that the presentation geometry places; around it, as in full screen, is black.
+// The window and what is drawn in it: one SDL window of any size, a renderer, and a streaming
+// texture that holds the last screen image. The image fills the picture that the presentation
+// geometry places; around it, as in full screen, is black.
 #include <SDL_render.h>
 #include <SDL_video.h>
 
@@ -41,11 +41,15 @@ class WindowPresenter {
     WindowPresenter(SDL_Window* window, SDL_Renderer* renderer);
     Size outputSize() const;
     Rectangle placement() const;
+    SDL_Texture* stepTexture(int factor);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     Size imageSize_{};
+    // The image at a whole multiple of its size, the first step of the stretch to the picture.
+    SDL_Texture* stepTexture_ = nullptr;
+    Size stepSize_{};
 };
 
 }  // namespace platform
