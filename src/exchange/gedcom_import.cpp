@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
@@ -133,9 +134,7 @@ void setDate(tree::PersonDate& field, const std::string& text) {
 class TreeBuilder {
   public:
     TreeBuilder(const GedcomFile& file, std::size_t root)
-        : file_(file),
-          placement_(placeDescendants(file, root)),
-          outsideNames_(file.individuals.size()) {}
+        : file_(file), placement_(placeDescendants(file, root)), outsideNames_() {}
 
     // Hands each person, in preorder, to `take` with the links the tree gives it; the person
     // is valid during the call only. Returns the counts.
@@ -183,9 +182,9 @@ class TreeBuilder {
         if (individual == none) return core::blankNameField();
         const std::size_t at = placement_.placeOf[individual];
         if (at != none) return names_[at];
-        std::optional<core::NameField>& outside = outsideNames_[individual];
-        if (!outside) outside = nameFromGedcom(file_.individuals[individual].name);
-        return *outside;
+        auto [outside, made] = outsideNames_.try_emplace(individual);
+        if (made) outside->second = nameFromGedcom(file_.individuals[individual].name);
+        return outside->second;
     }
 
     // Returns true when the notes were cut.
@@ -224,8 +223,10 @@ class TreeBuilder {
 
     const GedcomFile& file_;
     Placement placement_;
-    std::vector<core::NameField> names_;                        // by place
-    std::vector<std::optional<core::NameField>> outsideNames_;  // by individual, as needed
+    std::vector<core::NameField> names_;  // by place
+    // By individual, for those outside the branch whom a person names (a partner, the other
+    // parent): a file of a hundred thousand individuals names a few of them.
+    std::unordered_map<std::size_t, core::NameField> outsideNames_;
 };
 
 }  // namespace

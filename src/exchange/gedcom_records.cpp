@@ -293,12 +293,24 @@ class RecordReader {
     int continuingLevel_ = 0;
 };
 
+// About how many individual records the text holds: its lines "0 @X@ INDI", at most.
+std::size_t individualRecordsIn(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(" INDI"); at != std::string_view::npos;
+         at = text.find(" INDI", at + 5))
+        if (at + 5 == text.size() || text[at + 5] == '\n' || text[at + 5] == '\r') ++count;
+    return count;
+}
+
 }  // namespace
 
 std::optional<GedcomFile> readGedcomRecords(std::string utf8) {
     if (utf8.size() > longestGedcomText) return std::nullopt;
     GedcomFile file;
     file.text = std::make_unique<const std::string>(std::move(utf8));
+    // Room for the individuals at once: grown by doubling, a large file's would take half as
+    // much again while it was copied.
+    file.individuals.reserve(individualRecordsIn(*file.text));
     GedcomLineReader lines(*file.text);
     GedcomLine line;
     if (!lines.next(line) || line.level != 0 || line.tag != "HEAD") return std::nullopt;

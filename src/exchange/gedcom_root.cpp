@@ -135,15 +135,18 @@ std::size_t individualWithMostDescendants(const GedcomFile& file) {
     std::size_t best = 0, mostDescendants = 0;
     bool any = false;
     // The two partners of a family that is each one's only family have the same descendants.
-    std::vector<std::size_t> onlyFamilyCount(file.families.size(), SIZE_MAX);
+    // 32 bits, as the file's other indices: no file has 4 billion individuals.
+    constexpr std::uint32_t notCounted = UINT32_MAX;
+    std::vector<std::uint32_t> onlyFamilyCount(file.families.size(), notCounted);
     for (std::size_t individual : candidates(file, walk)) {
         const auto families = file.partnerIn[individual];
         std::size_t count = 0;
-        if (families.size() == 1 && onlyFamilyCount[families[0]] != SIZE_MAX) {
+        if (families.size() == 1 && onlyFamilyCount[families[0]] != notCounted) {
             count = onlyFamilyCount[families[0]];
         } else {
             count = walk.walk(individual);
-            if (families.size() == 1) onlyFamilyCount[families[0]] = count;
+            if (families.size() == 1)
+                onlyFamilyCount[families[0]] = static_cast<std::uint32_t>(count);
         }
         if (!any || count > mostDescendants) {
             best = individual;

@@ -18,7 +18,7 @@ std::size_t capacityFor(std::size_t texts) {
 // How far a serial number may go past the texts expected before it takes the other table.
 constexpr std::size_t serialReach = 4;
 constexpr std::size_t fewestSerials = 1 << 16;
-constexpr std::size_t mostKindsOfSerials = 8;
+constexpr std::size_t mostKindsOfSerials = 16;
 
 struct SerialParts {
     std::uint32_t prefix = 0;
@@ -45,7 +45,9 @@ std::optional<SerialParts> serialPartsOf(std::string_view text) {
 
 }  // namespace
 
-TextIndex::TextIndex(std::size_t expected) : slots_(capacityFor(expected)), expected_(expected) {}
+// The slots are made with the first text that needs one: identifiers that are all serial
+// numbers never do, and a file of a hundred thousand of them saves the slots' megabytes.
+TextIndex::TextIndex(std::size_t expected) : expected_(expected) {}
 
 std::vector<std::uint32_t>* TextIndex::serialPlace(std::string_view text, std::size_t& serial,
                                                    bool adding) {
@@ -124,6 +126,7 @@ std::size_t TextIndex::insert(std::string_view text, std::size_t number) {
         if (entry == 0) entry = static_cast<std::uint32_t>(number + 1);
         return entry - 1;
     }
+    if (slots_.empty()) slots_.resize(capacityFor(expected_));
     Slot wanted = slotFor(text);
     Slot& slot = slots_[slotOf(wanted, text)];
     if (slot.used()) return numberIn(slot);
@@ -145,6 +148,7 @@ std::optional<std::size_t> TextIndex::find(std::string_view text) const {
         if (serial >= numbers->size() || (*numbers)[serial] == 0) return std::nullopt;
         return (*numbers)[serial] - 1;
     }
+    if (slots_.empty()) return std::nullopt;
     const Slot wanted = slotFor(text);
     const Slot& slot = slots_[slotOf(wanted, text)];
     if (!slot.used()) return std::nullopt;
