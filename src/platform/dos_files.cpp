@@ -220,6 +220,9 @@ void AtomicFileWriter::open() {
 // A temporary without a name, linked in by commit() once complete.
 bool AtomicFileWriter::openUnnamed(mode_t mode) {
 #ifdef O_TMPFILE
+    // Linking it in needs /proc (or a privilege few processes have): without /proc the
+    // temporary is named from the start.
+    if (::access("/proc/self/fd", X_OK) != 0) return false;
     int descriptor = ::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (descriptor < 0) return false;
     ::fchmod(descriptor, mode);
