@@ -338,6 +338,47 @@ bool AtomicFileWriter::commit() {
     return closed;
 }
 
+namespace {
+
+bool copiedThroughWriter(const std::string& source, const std::string& target) {
+    std::FILE* file = openRegularFile(source);
+    if (!file) return false;
+    AtomicFileWriter writer(HostPath{target});
+    char block[1 << 16];
+    std::size_t got = 0;
+    bool written = writer.ok();
+    while (written && (got = std::fread(block, 1, sizeof block, file)) > 0)
+        written = writer.write(block, got);
+    const bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    return written && read && writer.commit();
+}
+
+}  // namespace
+
+int copyNewFiles(const std::string& fromDirectory) {
+    DIR* listing = ::opendir(fromDirectory.c_str());
+    if (!listing) return 0;
+    int copied = 0;
+    while (dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.') continue;
+        struct stat here {};
+        if (::lstat(name.c_str(), &here) == 0) continue;
+        if (copiedThroughWriter(fromDirectory + "/" + name, name)) ++copied;
+    }
+    ::closedir(listing);
+    return copied;
+}
+
+std::string currentDirectory() {
+    char* path = ::getcwd(nullptr, 0);
+    if (!path) return {};
+    std::string directory = path;
+    std::free(path);
+    return directory;
+}
+
 void removeStaleTemporaries(const std::string& directory) {
     DIR* listing = ::opendir(directory.c_str());
     if (!listing) return;

@@ -103,6 +103,14 @@ class AtomicFileWriter {
     std::uint64_t writebackStarted_ = 0;  // the bytes before it are handed to the disk
 };
 
+// Copies every regular file of `fromDirectory` (a host path) into the current directory
+// through the writer, leaving alone every name the current directory already has; returns how
+// many files were copied.
+int copyNewFiles(const std::string& fromDirectory);
+
+// The current directory as a host path, for showing; empty when it cannot be told.
+std::string currentDirectory();
+
 // Removes the temporary files that writes of these programs left in `directory` when they were
 // killed: names "X.tmp-" followed by six letters or digits, regular files of this user that no
 // live writer holds locked. Nothing else is touched.

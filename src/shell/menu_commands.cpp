@@ -1,11 +1,11 @@
 #include "shell/menu_commands.h"
 
-#include <filesystem>
 #include <string>
 
 #include "core/program_state.h"
 #include "core/scoped_flag.h"
 #include "platform/colours.h"
+#include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/animations.h"
 #include "shell/bilingual.h"
@@ -190,9 +190,7 @@ void vgaNotice() {
 void offerDemoData() {
     const std::string& demo = machine().demoOffer();
     if (demo.empty()) return;
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const std::string folder = fs::current_path(error).string();
+    const std::string folder = platform::currentDirectory();
     screen().textBackground(0);
     screen().textColor(15);
     screen().clearScreen();
@@ -206,13 +204,7 @@ void offerDemoData() {
     if (key == 0) machine().readKey();
     screen().writeLine();
     if (!isYes(key)) return;
-    int copied = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        if (fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(),
-                          fs::copy_options::skip_existing, error))
-            ++copied;
-    }
+    const int copied = platform::copyNewFiles(demo);
     screen().writeLine(say("copied " + std::to_string(copied) + " files",
                            "kopioitu " + std::to_string(copied) + " tiedostoa"));
     machine().pauseMs(1000);

@@ -167,15 +167,12 @@ TreeFile openTreeFile(const std::string& name) {
     if (!path) return {};
     std::FILE* file = platform::openRegularFile(*path);
     if (!file) return {};
-    std::fseek(file, 0, SEEK_END);
-    long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    constexpr long recordSize = static_cast<long>(RecordSize<Node>::size);
-    if (size < 3 * recordSize) {
+    const std::uint64_t nodes = nodeRecordsIn<Node>(file);
+    if (nodes == 0) {
         std::fclose(file);
         return {};
     }
-    return {file, static_cast<std::uint64_t>(size / recordSize - 2)};
+    return {file, nodes};
 }
 
 // The chooser has blanked the tree's name by now; the editor gets the name back while it

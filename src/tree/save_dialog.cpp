@@ -183,8 +183,9 @@ void saveDialog() {
     screen().clearScreen();
     Node blank = blankRecord<Node>();
     Node* const root = core::treeLinks<Node>().treeRoot;
+    // The listing's pace needs the count first; with speed-up there is no listing.
     std::uint64_t nodes = 0;
-    forEachPreorder(root, [&nodes](const Node&) { ++nodes; });
+    if (!state().speedUp) forEachPreorder(root, [&nodes](const Node&) { ++nodes; });
     const std::uint64_t pauseMs = listLinePause(nodes);
     SaveResult result = writeTreeFile<Node>(
         target, root, blank, [pauseMs](const Node& node) { listProgress(node, pauseMs); });
