@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "accounts/account_sums.h"
 #include "accounts/sum_format.h"
+#include "exchange/account_paths.h"
 #include "exchange/day_month_dates.h"
 #include "exchange/outside_text.h"
 #include "tree/tree_walk.h"
@@ -20,19 +22,8 @@ struct Transaction {
     std::string text;
 };
 
-bool isReceipt(const tree::AccountNode& node) {
-    return node.receiptNumber != tree::incomeAccountMark &&
-           node.receiptNumber != tree::expenseAccountMark;
-}
-
 std::string amountOf(tree::Real48 sum) {
     return std::string(withoutOuterBlanks(accounts::formatSum(sum)));
-}
-
-std::string negated(const std::string& amount) {
-    if (amount.front() == '-') return amount.substr(1);
-    if (amount.find_first_not_of("0.") == std::string::npos) return amount;
-    return "-" + amount;
 }
 
 // The date as the journal writes it: 2024-03-05.
@@ -42,16 +33,38 @@ std::string isoDate(int year, int month, int day) {
     return text;
 }
 
+std::string titleText(const core::NameField& title) {
+    return glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(title)));
+}
+
 // A description ends at a ";", which starts a comment.
-std::string descriptionOf(const core::NameField& title) {
-    std::string text = glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(title)));
+std::string descriptionOf(const std::string& title) {
+    std::string text = title;
     std::replace(text.begin(), text.end(), ';', ',');
     return text;
 }
 
+std::string tagLine(const std::string& name, const std::string& value) {
+    return "    ; " + name + ":" + (value.empty() ? "" : " " + value) + "\n";
+}
+
+// The declaration of an account: its name, its type, and what else the tree keeps of it as
+// tags that the import reads back.
+std::string accountDirective(const tree::AccountNode& account, const std::string& name) {
+    std::string text = "account " + name + "\n";
+    text += std::string("    ; type: ") +
+            (account.receiptNumber == tree::expenseAccountMark ? "Expense" : "Revenue") + "\n";
+    const std::string title = titleText(account.title);
+    if (title != name.substr(name.rfind(':') + 1)) text += tagLine("title", title);
+    text += tagLine("date", glyphsAsUtf8(withoutOuterBlanks(account.date.text())));
+    const std::string explanation(withoutOuterBlanks(account.explanation.text()));
+    if (!explanation.empty()) text += tagLine("explanation", glyphsAsUtf8(explanation));
+    return text;
+}
+
 std::string receiptLabel(const tree::AccountNode& receipt) {
-    return "receipt " + std::to_string(receipt.receiptNumber) + " (" +
-           glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(receipt.title))) + ")";
+    return "receipt " + std::to_string(receipt.receiptNumber) + " (" + titleText(receipt.title) +
+           ")";
 }
 
 class JournalWriter {
@@ -60,8 +73,12 @@ class JournalWriter {
 
     JournalOutcome write(const tree::AccountNode& root) {
         tree::walkPreorderWithDepthUntil(&root, [this](const tree::AccountNode& node, int depth) {
-            enter(node, static_cast<std::size_t>(depth));
-            return isReceipt(node) && !addTransaction(node, depth);
+            paths_.enter(node, static_cast<std::size_t>(depth));
+            if (accounts::isAccount(node)) {
+                directives_ += accountDirective(node, paths_.account());
+                return false;
+            }
+            return !addTransaction(node);
         });
         if (!error_.empty()) return {std::nullopt, error_};
         std::stable_sort(transactions_.begin(), transactions_.end(),
@@ -71,6 +88,8 @@ class JournalWriter {
                          });
         Journal journal;
         journal.transactions = transactions_.size();
+        if (titleTags_) journal.text += "tag title\n\n";
+        journal.text += directives_ + "account assets:cash\n    ; type: Asset\n\n";
         for (const Transaction& transaction : transactions_) journal.text += transaction.text;
         char cash[64];
         std::snprintf(cash, sizeof cash, "%.2Lf", cashCents_ / 100.0L);
@@ -80,19 +99,8 @@ class JournalWriter {
     }
 
   private:
-    // The account name and the kind of the nearest account at each depth of the walk.
-    void enter(const tree::AccountNode& node, std::size_t depth) {
-        path_.resize(depth);
-        expense_.resize(depth);
-        const std::string part = accountNamePart(node.title);
-        path_.push_back(depth == 0 ? part : path_.back() + ":" + part);
-        const bool inherited = depth > 0 && expense_.back();
-        expense_.push_back(isReceipt(node) ? inherited
-                                           : node.receiptNumber == tree::expenseAccountMark);
-    }
-
     // False when the receipt's date cannot be read.
-    bool addTransaction(const tree::AccountNode& receipt, int depth) {
+    bool addTransaction(const tree::AccountNode& receipt) {
         auto date = readDayMonthDate(receipt.date.text());
         if (date && !date->year && date->day > daysInMonth(date->month, defaultYear_)) date.reset();
         if (!date) {
@@ -101,46 +109,40 @@ class JournalWriter {
                      "\", which is no day.month or day.month.year";
             return false;
         }
-        const bool expense = depth > 0 ? expense_[depth - 1] : false;
-        const std::string account =
-            (expense ? "expenses:" : "income:") + (depth > 0 ? path_[depth - 1] : "root");
+        const bool expense = paths_.isExpense();
         const std::string amount = amountOf(receipt.sum);
-        const std::string cash = expense ? negated(amount) : amount;
+        const std::string cash = expense ? negatedAmount(amount) : amount;
         // Rounded as the amount's text is, so the total is the total of the amounts written.
         const double cents = std::round(tree::toDouble(receipt.sum) * 100.0);
         cashCents_ += expense ? -cents : cents;
 
+        const std::string title = titleText(receipt.title);
         Transaction transaction{date->year.value_or(defaultYear_), date->month, date->day, {}};
         std::string& text = transaction.text;
         text = isoDate(transaction.year, date->month, date->day) + " (" +
-               std::to_string(receipt.receiptNumber) + ") " + descriptionOf(receipt.title) + "\n";
+               std::to_string(receipt.receiptNumber) + ") " + descriptionOf(title) + "\n";
+        if (descriptionOf(title) != title) {
+            text += tagLine("title", title);
+            titleTags_ = true;
+        }
         const std::string explanation(withoutOuterBlanks(receipt.explanation.text()));
         if (!explanation.empty()) text += "    ; " + glyphsAsUtf8(explanation) + "\n";
-        text += "    " + account + "  " + negated(cash) + "\n";
+        text += "    " + paths_.account() + "  " + negatedAmount(cash) + "\n";
         text += "    assets:cash  " + cash + "\n\n";
         transactions_.push_back(std::move(transaction));
         return true;
     }
 
     int defaultYear_;
-    std::vector<std::string> path_;  // the account name of each node on the path, in UTF-8
-    std::vector<bool> expense_;
+    AccountPaths paths_;
+    std::string directives_;
+    bool titleTags_ = false;  // some title could not be the description as it is
     std::vector<Transaction> transactions_;
     long double cashCents_ = 0;
     std::string error_;
 };
 
 }  // namespace
-
-std::string accountNamePart(const core::NameField& title) {
-    std::string part;
-    for (char character : withoutOuterBlanks(core::nameFieldView(title))) {
-        if (character == ' ' && !part.empty() && part.back() == ' ') continue;
-        part += character == ':' ? '-' : character;
-    }
-    if (part.empty()) return "untitled";
-    return glyphsAsUtf8(part);
-}
 
 JournalOutcome journalOfTree(const tree::AccountNode& root, int defaultYear) {
     return JournalWriter(defaultYear).write(root);

@@ -66,11 +66,15 @@ TEST(CsvExport, TheRowsReadBackAsTheTreeHasThem) {
     nodes.add(food, "-5 OFF", 18, 8.5)->explanation.set("@home +1");
     const Rows rows = readCsv(csvOfTree(*root));
     const Rows expected = {
-        {"depth", "kind", "receipt number", "date", "title", "explanation", "sum"},
-        {"0", "income", "", "3.11", "HOME", "the year 2024", "-8.50"},
-        {"1", "expense", "", "3.11", "RUOKA, JUOMA & \"HERKUT\"", "", "-1234.50"},
-        {"2", "receipt", "17", "3.11.2024", "MAITO ÄÖ", "'=HYPERLINK(\"x\")", "1226.00"},
-        {"2", "receipt", "18", "3.11", "'-5 OFF", "'@home +1", "8.50"},
+        {"depth", "kind", "receipt number", "date", "title", "explanation", "sum", "account",
+         "amount"},
+        {"0", "income", "", "3.11", "HOME", "the year 2024", "-8.50", "income:HOME", ""},
+        {"1", "expense", "", "3.11", "RUOKA, JUOMA & \"HERKUT\"", "", "-1234.50",
+         "expenses:HOME:RUOKA, JUOMA & \"HERKUT\"", ""},
+        {"2", "receipt", "17", "3.11.2024", "MAITO ÄÖ", "'=HYPERLINK(\"x\")", "1226.00",
+         "expenses:HOME:RUOKA, JUOMA & \"HERKUT\"", "-1226.00"},
+        {"2", "receipt", "18", "3.11", "'-5 OFF", "'@home +1", "8.50",
+         "expenses:HOME:RUOKA, JUOMA & \"HERKUT\"", "-8.50"},
     };
     EXPECT_EQ(rows, expected);
 }
@@ -79,8 +83,8 @@ TEST(CsvExport, OnlyFieldsThatNeedQuotesHaveThem) {
     AccountTreeBuilder nodes;
     tree::AccountNode* root = nodes.income(nullptr, "A, B");
     EXPECT_EQ(csvOfTree(*root),
-              "depth,kind,receipt number,date,title,explanation,sum\r\n"
-              "0,income,,3.11,\"A, B\",,0.00\r\n");
+              "depth,kind,receipt number,date,title,explanation,sum,account,amount\r\n"
+              "0,income,,3.11,\"A, B\",,0.00,\"income:A, B\",\r\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/account_sums.h"
+#include "exchange/account_paths.h"
 #include "support/account_tree_builder.h"
 #include "tree/tree_walk.h"
 
@@ -33,6 +34,7 @@ struct ReadJournal {
     std::map<std::string, long long> balances;
     std::vector<std::string> headers;
     std::vector<std::string> comments;
+    std::map<std::string, std::vector<std::string>> declared;  // each account's tag lines
 };
 
 ReadJournal readJournal(const std::string& text) {
@@ -40,8 +42,18 @@ ReadJournal readJournal(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     long long transactionTotal = 0;
+    std::vector<std::string>* declaration = nullptr;
     while (std::getline(lines, line)) {
-        if (line.empty()) continue;
+        if (line.empty() || line == "tag title") continue;
+        if (line.rfind("account ", 0) == 0) {
+            declaration = &journal.declared[line.substr(8)];
+            continue;
+        }
+        if (declaration && line.rfind("    ; ", 0) == 0) {
+            declaration->push_back(line.substr(6));
+            continue;
+        }
+        declaration = nullptr;
         if (line[0] != ' ') {
             EXPECT_EQ(transactionTotal, 0) << "before " << line;
             journal.headers.push_back(line);
@@ -142,8 +154,9 @@ TEST(JournalExport, TransactionsByDateWithCodeDescriptionAndComment) {
         "2024-01-05 (5) CANDY",    "2024-01-25 (3) JANUARY",       "2024-02-29 (7) A BUS",
     };
     EXPECT_EQ(journal.headers, headers) << text;
-    EXPECT_EQ(journal.comments, (std::vector<std::string>{"rye", "bank transfer"}));
-    EXPECT_NE(text.find("2024-01-02 (1) BREAD, BUTTER\n    ; rye\n"
+    EXPECT_EQ(journal.comments,
+              (std::vector<std::string>{"title: BREAD; BUTTER", "rye", "bank transfer"}));
+    EXPECT_NE(text.find("2024-01-02 (1) BREAD, BUTTER\n    ; title: BREAD; BUTTER\n    ; rye\n"
                         "    expenses:HOME:FOOD- DAILY:SHOP  3.35\n    assets:cash  -3.35\n\n"),
               std::string::npos)
         << text;
@@ -178,6 +191,27 @@ TEST(JournalExport, AReceiptWhoseDateCannotBeReadStopsTheExport) {
                   std::string::npos)
             << outcome.error;
     }
+}
+
+// Every account is declared with its type, so a strict reader knows each posting's account;
+// the tags keep what the name cannot: the title as typed, the date and the explanation.
+TEST(JournalExport, EveryAccountIsDeclaredWithItsTypeAndTags) {
+    Household household;
+    household.root->explanation.set("the year");
+    const std::string text = journalOfTree(*household.root, 2024).journal->text;
+    EXPECT_EQ(text.rfind("tag title\n\naccount income:HOME\n", 0), 0u) << text;
+    const ReadJournal journal = readJournal(text);
+    for (const auto& [account, cents] : journal.balances)
+        EXPECT_TRUE(journal.declared.count(account)) << account;
+    using Tags = std::vector<std::string>;
+    EXPECT_EQ(journal.declared.size(), 8u);
+    EXPECT_EQ(journal.declared.at("income:HOME"),
+              (Tags{"type: Revenue", "date: 3.11", "explanation: the year"}));
+    EXPECT_EQ(journal.declared.at("expenses:HOME:FOOD- DAILY"),
+              (Tags{"type: Expense", "title: FOOD:  DAILY", "date: 3.11"}));
+    EXPECT_EQ(journal.declared.at("expenses:HOME:FOOD- DAILY:untitled"),
+              (Tags{"type: Expense", "title:", "date: 3.11"}));
+    EXPECT_EQ(journal.declared.at("assets:cash"), (Tags{"type: Asset"}));
 }
 
 TEST(JournalExport, AccountNamePartsAreMended) {
