@@ -8,15 +8,20 @@
 #include "exchange/conversion_files.h"
 #include "exchange/csv_export.h"
 #include "exchange/journal_export.h"
+#include "exchange/journal_import.h"
 #include "platform/dos_files.h"
 #include "tree/tree_walk.h"
 
 namespace exchange {
 namespace {
 
-const ConversionUsage journalUsage{"saldoma", "--export-journal",
-                                   "TREE.mkp OUT.journal [--year YYYY]", "--year"};
-const ConversionUsage csvUsage{"saldoma", "--export-csv", "TREE.mkp OUT.csv", ""};
+const ConversionUsage journalUsage{
+    "saldoma", "--export-journal", "TREE.mkp OUT.journal [--year YYYY]", {"--year"}};
+const ConversionUsage csvUsage{"saldoma", "--export-csv", "TREE.mkp OUT.csv", {}};
+const ConversionUsage importUsage{"saldoma",
+                                  "--import-journal",
+                                  "IN.journal OUT.mkp [--root TITLE] [--commodity SYMBOL]",
+                                  {"--root", "--commodity"}};
 
 std::optional<int> yearIn(const std::string& text) {
     int year = 0;
@@ -52,7 +57,8 @@ int exportJournal(const std::vector<std::string>& arguments) {
     auto files = readConversionArguments(journalUsage, arguments);
     if (!files) return badArgumentsStatus;
     std::optional<int> year;
-    if (files->flagValue && !(year = yearIn(*files->flagValue))) {
+    const std::optional<std::string> yearGiven = files->value("--year");
+    if (yearGiven && !(year = yearIn(*yearGiven))) {
         std::cerr << "saldoma: --export-journal: --year needs a year of four digits\n";
         return badArgumentsStatus;
     }
@@ -95,6 +101,39 @@ int exportCsv(const std::vector<std::string>& arguments) {
     return 0;
 }
 
+// The summary of an import, one count a line; counts of what was passed over only when there
+// was some.
+void printImport(const std::string& output, const JournalImportCounts& counts) {
+    std::cout << "saldoma: " << output << ": " << counts.receipts << " receipts in "
+              << counts.accounts << " accounts\n"
+              << "transactions read: " << counts.transactions << "\n";
+    const std::pair<std::size_t, const char*> others[] = {
+        {counts.transfers, "transfers without income or expenses, skipped"},
+        {counts.otherCommodity, "transactions in other commodities, skipped"},
+        {counts.assertions, "balance assertions, not checked"},
+        {counts.periodicTransactions, "periodic transactions, ignored"},
+        {counts.automatedTransactions, "automated transactions, ignored"},
+        {counts.renumbered, "receipts numbered anew (a code that is no free number)"},
+        {counts.textsCut, "titles and explanations cut to their fields"},
+    };
+    for (const auto& [count, what] : others)
+        if (count > 0) std::cout << what << ": " << count << "\n";
+    if (counts.heapBytes)
+        std::cout << "note: the tree needs more than the default memory: open it with "
+                     "saldoma --heap-size "
+                  << *counts.heapBytes / 1024 << "k\n";
+}
+
+int importJournal(const std::vector<std::string>& arguments) {
+    auto files = readConversionArguments(importUsage, arguments);
+    if (!files) return badArgumentsStatus;
+    JournalImportOptions options{files->value("--root"), files->value("--commodity")};
+    const JournalImport imported = importJournalFile(files->input, files->output, options);
+    if (!imported.error.empty()) return conversionFailed(importUsage, imported.error);
+    printImport(files->output, imported.counts);
+    return 0;
+}
+
 }  // namespace
 
 std::vector<platform::Conversion> accountConversions() {
@@ -105,6 +144,10 @@ std::vector<platform::Conversion> accountConversions() {
          exportJournal},
         {csvUsage.option, csvUsage.arguments, "every node as a row of comma-separated values",
          exportCsv},
+        {importUsage.option, importUsage.arguments,
+         "a journal's income and expenses as a tree file: its accounts nested by \":\",\n"
+         "      a receipt for every posting to them",
+         importJournal},
     };
 }
 

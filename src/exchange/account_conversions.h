@@ -1,5 +1,6 @@
 #pragma once
-// saldoma's conversions: a tree file to a journal and to comma-separated values.
+// saldoma's conversions: a tree file to a journal and to comma-separated values, and a
+// journal to a tree file.
 #include <vector>
 
 #include "platform/launch/launcher.h"

@@ -1,5 +1,6 @@
 #include "exchange/conversion_arguments.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace exchange {
@@ -20,10 +21,11 @@ std::optional<ConversionArguments> readConversionArguments(
     std::vector<std::string> files;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
-        if (!usage.flag.empty() && argument == usage.flag) {
-            if (read.flagValue) return refused(usage, usage.flag + " is given twice");
-            if (at + 1 >= arguments.size()) return refused(usage, usage.flag + " needs a value");
-            read.flagValue = arguments[++at];
+        if (std::find(usage.flags.begin(), usage.flags.end(), argument) != usage.flags.end()) {
+            if (read.values.count(argument)) return refused(usage, argument + " is given twice");
+            if (at + 1 >= arguments.size()) return refused(usage, argument + " needs a value");
+            read.values[argument] = arguments[at + 1];
+            ++at;
         } else if (argument.size() > 1 && argument.front() == '-') {
             return refused(usage, "unknown option: " + argument);
         } else {

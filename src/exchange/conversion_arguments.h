@@ -1,6 +1,7 @@
 #pragma once
-// The command line of one conversion: an input file, an output file and at most one option
-// with a value.
+// The command line of one conversion: an input file, an output file and options, each with a
+// value and each given at most once.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,16 +9,22 @@
 namespace exchange {
 
 struct ConversionUsage {
-    std::string program;    // "kantelvo"
-    std::string option;     // "--import-gedcom"
-    std::string arguments;  // "IN.ged OUT.SMP [--root XREF]"
-    std::string flag;       // "--root"; empty when the conversion takes none
+    std::string program;             // "kantelvo"
+    std::string option;              // "--import-gedcom"
+    std::string arguments;           // "IN.ged OUT.SMP [--root XREF]"
+    std::vector<std::string> flags;  // {"--root"}; empty when the conversion takes none
 };
 
 struct ConversionArguments {
     std::string input;
     std::string output;
-    std::optional<std::string> flagValue;
+    std::map<std::string, std::string> values;  // of the options given
+
+    std::optional<std::string> value(const std::string& flag) const {
+        const auto given = values.find(flag);
+        if (given == values.end()) return std::nullopt;
+        return given->second;
+    }
 };
 
 // Nothing, after printing what is wrong and the usage, when the arguments do not fit.

@@ -9,9 +9,9 @@
 namespace exchange {
 namespace {
 
-const ConversionUsage exportUsage{"kantelvo", "--export-gedcom", "TREE.SMP OUT.ged", ""};
-const ConversionUsage importUsage{"kantelvo", "--import-gedcom", "IN.ged OUT.SMP [--root XREF]",
-                                  "--root"};
+const ConversionUsage exportUsage{"kantelvo", "--export-gedcom", "TREE.SMP OUT.ged", {}};
+const ConversionUsage importUsage{
+    "kantelvo", "--import-gedcom", "IN.ged OUT.SMP [--root XREF]", {"--root"}};
 
 int exportGedcom(const std::vector<std::string>& arguments) {
     auto files = readConversionArguments(exportUsage, arguments);
@@ -47,7 +47,7 @@ int importGedcom(const std::vector<std::string>& arguments) {
     auto files = readConversionArguments(importUsage, arguments);
     if (!files) return badArgumentsStatus;
     const GedcomFileImport imported =
-        importGedcomFile(files->input, files->output, files->flagValue);
+        importGedcomFile(files->input, files->output, files->value("--root"));
     if (!imported.error.empty()) return conversionFailed(importUsage, imported.error);
     printImport(imported);
     return 0;

@@ -10,19 +10,6 @@
 #include "exchange/outside_text.h"
 
 namespace exchange {
-namespace {
-
-// An identifier from the file as the summary prints it: control characters, which would act on
-// the terminal, become "?".
-std::string withoutControls(std::string_view text) {
-    std::string shown(text);
-    for (char& character : shown)
-        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7f) character = '?';
-    return shown;
-}
-
-}  // namespace
-
 GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string& gedcomPath) {
     GedcomFileExport exported;
     if (sameFile(treePath, gedcomPath)) {

@@ -159,4 +159,11 @@ std::string glyphsAsUtf8(std::string_view cp437) {
     return text;
 }
 
+std::string withoutControls(std::string_view text) {
+    std::string shown(text);
+    for (char& character : shown)
+        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7f) character = '?';
+    return shown;
+}
+
 }  // namespace exchange

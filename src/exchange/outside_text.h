@@ -15,6 +15,10 @@ bool isPrintableAscii(std::string_view text);
 // characters become blanks.
 std::string toCp437ClosestLetters(std::string_view utf8);
 
+// Text from a file as a message prints it: control characters, which would act on the
+// terminal, become "?".
+std::string withoutControls(std::string_view text);
+
 // The text without the blanks at its start and end, or at its end only.
 std::string_view withoutOuterBlanks(std::string_view text);
 std::string_view withoutTrailingBlanks(std::string_view text);

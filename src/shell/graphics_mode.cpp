@@ -101,6 +101,10 @@ void graphicsErrorExit(std::string_view name) {
     machine().endProgram(1);
 }
 
+std::uint64_t heapChargedAtStart(const core::ProgramTraits& traits) {
+    return traits.lookupTableBytes + helpTextBufferBytes;
+}
+
 void registerGraphics() {
     charge(core::traits().lookupTableBytes);
     if (core::traits().lookupTablesClearNameFound) core::state().nameFound = false;

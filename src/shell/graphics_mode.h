@@ -1,7 +1,10 @@
 #pragma once
 // The graphics drivers and font linked into the program, the choice of driver and mode at
 // start-up, and the dialog of the configuration screen that changes them for the run.
+#include <cstdint>
 #include <string_view>
+
+#include "core/program_traits.h"
 
 namespace shell {
 
@@ -9,6 +12,9 @@ namespace shell {
 // name table (kantelvo) or the title index (saldoma) before the drivers and for the help text
 // buffer before the font. A failed registration ends the program through graphicsErrorExit.
 void registerGraphics();
+
+// What registerGraphics charges the node heap for the program: what a tree never has.
+std::uint64_t heapChargedAtStart(const core::ProgramTraits& traits);
 
 // Writes "name: " and the graphics library's message for its last error, then ends the
 // program with exit code 1.
