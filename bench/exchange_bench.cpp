@@ -1,6 +1,7 @@
-// The command-line conversions of kantelvo on large files, each beside a plain read and write of
-// the same bytes: a GEDCOM file of 100,000 individuals imported as a tree file, and a tree of
-// 100,000 persons exported as GEDCOM. Each should take at most twice the plain transfer.
+// The command-line conversions on large files, each beside a plain read and write of the same
+// bytes: a GEDCOM file of 100,000 individuals imported as a tree file, a tree of 100,000
+// persons exported as GEDCOM, and a journal of 100,000 transactions imported as an account
+// tree. Each should take at most twice the plain transfer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "bench_support.h"
 #include "bench_trees.h"
 #include "exchange/gedcom_files.h"
+#include "exchange/journal_import.h"
 #include "platform/dos_files.h"
 #include "tree/tree_file.h"
 
@@ -69,6 +71,35 @@ std::string familyGedcom(std::size_t individuals) {
     return text + families + "0 TRLR\n";
 }
 
+// A household's years as a bank's rules make them: every transaction between the bank account
+// and one of some fifty income and expense accounts, two or three levels deep, many with a
+// code and a comment.
+std::string householdJournal(std::size_t transactions) {
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> account(0, 49), cents(1, 250'000), day(1, 28);
+    std::string text = "account assets:bank\n    ; type: Asset\n\n";
+    for (std::size_t number = 0; number < transactions; ++number) {
+        const int which = account(random);
+        const bool income = which < 5;
+        const std::string name = income ? "income:salary:employer " + std::to_string(which)
+                                        : "expenses:group " + std::to_string(which % 7) +
+                                              ":account " + std::to_string(which);
+        const int amount = income ? cents(random) * 4 : cents(random) / 10 + 1;
+        const std::string value = std::to_string(amount / 100) + "." +
+                                  std::to_string(amount % 100 / 10) + std::to_string(amount % 10);
+        const int year = 2000 + static_cast<int>(number / 4000);
+        const int month = 1 + static_cast<int>(number / 333 % 12);
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day(random));
+        text += std::string(date) + " (" + std::to_string(number % 30000 + 1) + ") Payee number " +
+                std::to_string(number % 1000) + "\n";
+        if (number % 3 == 0) text += "    ; paid by card\n";
+        text += "    " + name + "  " + (income ? "-" : "") + value + " EUR\n";
+        text += "    assets:bank\n\n";
+    }
+    return text;
+}
+
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
@@ -84,9 +115,12 @@ struct Files {
     std::filesystem::path persons = directory / "FAMILY.SMP";     // a tree file of 100,000 persons
     std::filesystem::path exported =
         directory / "exported.ged";  // the GEDCOM file the export writes
+    std::filesystem::path journal = directory / "household.journal";  // 100,000 transactions
+    std::filesystem::path accounts = directory / "HOUSEHOLD.mkp";     // the tree the import writes
 
     Files() {
         writeBytes(gedcom, familyGedcom(100'000));
+        writeBytes(journal, householdJournal(100'000));
         const bench::BuiltTree<PersonNode> family = bench::makeFamily(100'000);
         if (!tree::writeTreeFile(persons.string(), &family.nodes[0], family.blank).saved)
             std::abort();
@@ -108,6 +142,13 @@ void importGedcom() {
 // As kantelvo --export-gedcom does it.
 void exportGedcom() {
     if (!exchange::exportGedcomFile(files().persons.string(), files().exported.string())
+             .error.empty())
+        std::abort();
+}
+
+// As saldoma --import-journal does it.
+void importJournal() {
+    if (!exchange::importJournalFile(files().journal.string(), files().accounts.string(), {})
              .error.empty())
         std::abort();
 }
@@ -193,6 +234,14 @@ void exportPlain(benchmark::State& state) {
     plainOnly(state, exportGedcom, files().persons, files().exported);
 }
 
+void journalImport(benchmark::State& state) {
+    convert(state, importJournal, files().journal, files().accounts);
+}
+
+void journalPlain(benchmark::State& state) {
+    plainOnly(state, importJournal, files().journal, files().accounts);
+}
+
 void registerAll() {
     auto add = [](const char* name, void (*run)(benchmark::State&)) {
         benchmark::RegisterBenchmark(name, run)
@@ -204,6 +253,8 @@ void registerAll() {
     add("gedcom_import_100k/plain_read_and_write", importPlain);
     add("gedcom_export_100k/export", exportTree);
     add("gedcom_export_100k/plain_read_and_write", exportPlain);
+    add("journal_import_100k/import", journalImport);
+    add("journal_import_100k/plain_read_and_write", journalPlain);
 }
 
 }  // namespace

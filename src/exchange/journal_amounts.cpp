@@ -29,12 +29,12 @@ bool takeSign(std::string_view& text, bool& negative) {
 }
 
 // A commodity symbol at the start of the text, which it consumes; empty when there is none.
-std::optional<std::string> takeCommodity(std::string_view& text) {
-    if (text.empty()) return std::string();
+std::optional<std::string_view> takeCommodity(std::string_view& text) {
+    if (text.empty()) return std::string_view();
     if (text.front() == '"') {
         const std::size_t end = text.find('"', 1);
         if (end == std::string_view::npos || end == 1) return std::nullopt;
-        std::string symbol(text.substr(1, end - 1));
+        std::string_view symbol = text.substr(1, end - 1);
         text.remove_prefix(end + 1);
         return symbol;
     }
@@ -43,15 +43,15 @@ std::optional<std::string> takeCommodity(std::string_view& text) {
            !isMark(text[length]) && text[length] != '-' && text[length] != '+' &&
            text[length] != '"' && text[length] != ';' && text[length] != '=' && text[length] != '@')
         ++length;
-    std::string symbol(text.substr(0, length));
+    std::string_view symbol = text.substr(0, length);
     text.remove_prefix(length);
     return symbol;
 }
 
-std::string takeNumber(std::string_view& text) {
+std::string_view takeNumber(std::string_view& text) {
     std::size_t length = 0;
     while (length < text.size() && (isDigit(text[length]) || isMark(text[length]))) ++length;
-    std::string number(text.substr(0, length));
+    std::string_view number = text.substr(0, length);
     text.remove_prefix(length);
     return number;
 }

@@ -12,10 +12,11 @@ namespace exchange {
 // The text without the blanks and tabs at its ends, which a journal's lines may have anywhere.
 std::string_view withoutOuterSpace(std::string_view text);
 
+// Views into the journal's text.
 struct RawAmount {
     bool negative = false;
-    std::string number;     // the digits with their marks as written: "1.234,50"
-    std::string commodity;  // empty when the amount has none
+    std::string_view number;     // the digits with their marks as written: "1.234,50"
+    std::string_view commodity;  // empty when the amount has none
 };
 
 // The amount the whole text is, blanks around it allowed; nothing when it is no amount. A

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "accounts/account_sums.h"
@@ -76,14 +78,6 @@ std::optional<std::string> tagValue(std::string_view comment, std::string_view n
     return std::nullopt;
 }
 
-// A comment line that is one of the tags the export writes: its value, the rest of the line.
-std::optional<std::string> wholeLineTag(std::string_view comment, std::string_view name) {
-    if (comment.substr(0, name.size()) != name || comment.size() <= name.size() ||
-        comment[name.size()] != ':')
-        return std::nullopt;
-    return std::string(withoutOuterSpace(comment.substr(name.size() + 1)));
-}
-
 std::vector<std::string> partsOf(const std::string& account) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -103,13 +97,21 @@ std::string joined(const std::vector<std::string>& parts, std::size_t count) {
 // A declared account's tags: the type, and what the export keeps of an account's fields.
 struct AccountTags {
     std::optional<Side> side;
-    std::optional<std::string> title, date, explanation;
+    std::optional<std::string_view> title, date, explanation;
     std::string comment;  // the other comment lines, joined
 };
 
-AccountTags tagsOf(const JournalAccount& account) {
+// A comment line that is one of the tags the export writes: its value, the rest of the line.
+std::optional<std::string_view> wholeLineTag(std::string_view comment, std::string_view name) {
+    if (comment.substr(0, name.size()) != name || comment.size() <= name.size() ||
+        comment[name.size()] != ':')
+        return std::nullopt;
+    return withoutOuterSpace(comment.substr(name.size() + 1));
+}
+
+AccountTags tagsOf(const JournalBook& book, const JournalAccount& account) {
     AccountTags tags;
-    for (const std::string& line : account.comments) {
+    for (std::string_view line : book.commentsOf(account.comments)) {
         if (auto title = wholeLineTag(line, "title")) {
             tags.title = title;
         } else if (auto date = wholeLineTag(line, "date")) {
@@ -119,7 +121,7 @@ AccountTags tagsOf(const JournalAccount& account) {
         } else if (auto type = tagValue(line, "type")) {
             tags.side = sideOfType(*type);
         } else {
-            tags.comment += (tags.comment.empty() ? "" : " ") + line;
+            tags.comment += std::string(tags.comment.empty() ? "" : " ") + std::string(line);
         }
     }
     return tags;
@@ -129,15 +131,63 @@ long dayKey(int year, int month, int day) {
     return year * 10000L + month * 100L + day;
 }
 
-struct Item {
+// "d.m.yyyy" of a day key, as the account form shows a date with its year.
+template <typename Date>
+void setDate(Date& date, long key) {
+    char text[16];
+    char* end = text + sizeof text;
+    char* at = end;
+    auto put = [&](long number, bool dotBefore) {
+        do {
+            *--at = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        if (dotBefore) *--at = '.';
+    };
+    put(key / 10000, true);
+    put(key / 100 % 100, true);
+    put(key % 100, false);
+    date.set(std::string_view(at, static_cast<std::size_t>(end - at)));
+}
+
+// Comment lines joined by blanks; one line stays a view into the journal.
+class JoinedText {
+  public:
+    void add(std::string_view line) {
+        if (count_++ == 0) {
+            first_ = line;
+        } else {
+            if (count_ == 2) joined_ = first_;
+            joined_ += ' ';
+            joined_ += line;
+        }
+    }
+    std::string_view text() const { return count_ > 1 ? std::string_view(joined_) : first_; }
+
+  private:
+    std::size_t count_ = 0;
+    std::string_view first_;
+    std::string joined_;
+};
+
+struct Receipt {
+    long day;
+    AccountNode* node;
+};
+
+struct Account {
     AccountNode* node;
     Side side = Side::income;
-    std::vector<Item*> accounts;  // in the order the journal names them
-    std::vector<Item*> receipts;
-    long day = 0;  // a receipt's date, and then the earliest date below an account
-    bool receipt = false;
-    bool dated = false;  // an account whose date a tag gave
-    std::string code;    // a receipt's code as the journal wrote it
+    std::vector<Account*> accounts;  // in the order the journal names them
+    std::vector<Receipt> receipts;
+    long day = 0;        // the earliest date below it
+    bool dated = false;  // its date came from a tag
+};
+
+// What a posting's account name leads to, worked out once for each name.
+struct AccountOfName {
+    Side side;
+    Account* account;  // null for the money side
 };
 
 class TreeMaker {
@@ -146,37 +196,32 @@ class TreeMaker {
               const std::string& journalPath, JournalImportCounts& counts)
         : book_(book), counts_(counts) {
         for (const JournalAccount& account : book.accounts)
-            tags_.emplace(account.name, tagsOf(account));
-        root_ = newItem(Side::income);
+            tags_.emplace(std::string(account.name), tagsOf(book, account));
+        root_ = newAccount(Side::income);
         std::string title = options.rootTitle ? *options.rootTitle
                                               : std::filesystem::path(journalPath).stem().string();
-        std::string cp437 = fieldText(title, core::nameFieldLength);
+        setField(root_->node->title, title);
         if (!options.rootTitle)
-            for (char& character : cp437)
-                character = static_cast<char>(
-                    core::upperCasedNameCharacter(static_cast<std::uint8_t>(character)));
-        root_->node->title = core::toNameField(cp437);
+            for (std::uint8_t& character : root_->node->title)
+                character = core::upperCasedNameCharacter(character);
         rootPart_ = lowered(accountNamePart(root_->node->title));
     }
 
     std::string make(const std::optional<std::string>& commodity) {
-        for (const JournalAccount& account : book_.accounts) {
-            const Side side = sideOf(account.name);
-            if (side != Side::money) accountFor(account.name, side);
-        }
+        for (const JournalAccount& account : book_.accounts) accountOfName(account.name);
         for (const JournalTransaction& transaction : book_.transactions) {
             if (commodity && !inCommodity(transaction, *commodity)) {
                 ++counts_.otherCommodity;
                 continue;
             }
             std::size_t receipts = 0;
-            for (const JournalPosting& posting : transaction.postings) {
-                const Side side = sideOf(posting.account);
-                if (side == Side::money) continue;
+            for (const JournalPosting& posting : book_.postingsOf(transaction)) {
+                const AccountOfName named = accountOfName(posting.account);
+                if (named.side == Side::money) continue;
                 if (std::llabs(posting.cents) > largestCents)
                     return placeName(book_, posting.place) +
                            ": the amount is too large for the tree's sums";
-                addReceipt(transaction, posting, accountFor(posting.account, side));
+                addReceipt(transaction, posting, *named.account);
                 ++receipts;
             }
             if (receipts == 0) ++counts_.transfers;
@@ -190,74 +235,89 @@ class TreeMaker {
     std::deque<AccountNode> takeNodes() { return std::move(nodes_); }
 
   private:
-    Item* newItem(Side side) {
-        Item& item = items_.emplace_back();
-        item.node = &nodes_.emplace_back();
-        tree::clearAccountNodeToday(*item.node);
-        item.side = side;
-        item.node->receiptNumber =
+    Account* newAccount(Side side) {
+        Account& account = accounts_.emplace_back();
+        account.node = newNode();
+        account.side = side;
+        account.node->receiptNumber =
             side == Side::expense ? tree::expenseAccountMark : tree::incomeAccountMark;
-        return &item;
+        return &account;
     }
 
-    // UTF-8 as CP437, cut to the field's length (and counted when cut).
-    std::string fieldText(const std::string& utf8, std::size_t length) {
-        std::string text = toCp437ClosestLetters(utf8);
-        if (text.size() > length) {
-            text.resize(length);
+    AccountNode* newNode() {
+        AccountNode& node = nodes_.emplace_back();
+        node = blank_;
+        return &node;
+    }
+
+    // UTF-8 as CP437, cut to the field's length (and counted when cut). Printable ASCII, as
+    // most journals are, is the same in both.
+    template <typename Field>
+    void setField(Field& field, std::string_view utf8) {
+        std::string converted;
+        if (!isPrintableAscii(utf8)) utf8 = converted = toCp437ClosestLetters(utf8);
+        constexpr bool isName = std::is_same_v<Field, core::NameField>;
+        std::size_t capacity = 0;
+        if constexpr (isName)
+            capacity = core::nameFieldLength;
+        else
+            capacity = Field::capacity;
+        if (utf8.size() > capacity) {
+            utf8 = utf8.substr(0, capacity);
             ++counts_.textsCut;
         }
-        return text;
+        if constexpr (isName)
+            field = core::toNameField(utf8);
+        else
+            field.set(utf8);
     }
 
     // An account's own declared type, else that of the nearest declared account above it,
     // else what its first part names.
-    Side sideOf(const std::string& account) {
-        const auto known = sides_.find(account);
-        if (known != sides_.end()) return known->second;
-        Side side = Side::money;
-        std::string name = account;
+    Side sideOf(std::string_view account) const {
+        std::string_view name = account;
         for (;;) {
             const auto tags = tags_.find(name);
-            if (tags != tags_.end() && tags->second.side) {
-                side = *tags->second.side;
-                break;
-            }
+            if (tags != tags_.end() && tags->second.side) return *tags->second.side;
             const std::size_t colon = name.rfind(':');
-            if (colon == std::string::npos) {
-                side = sideOfTopName(name).value_or(Side::money);
-                break;
-            }
-            name.resize(colon);
+            if (colon == std::string_view::npos) return sideOfTopName(name).value_or(Side::money);
+            name = name.substr(0, colon);
         }
-        sides_.emplace(account, side);
-        return side;
+    }
+
+    AccountOfName accountOfName(std::string_view name) {
+        const auto known = names_.find(name);
+        if (known != names_.end()) return known->second;
+        const Side side = sideOf(name);
+        const AccountOfName named{side, side == Side::money ? nullptr : accountFor(name, side)};
+        names_.emplace(name, named);
+        return named;
     }
 
     // The parts of a name that nest below the root: without "income" or "expenses" at its
     // start, and without the root's own title after it (in any case of the letters a to z).
-    std::size_t partsAboveTheTree(const std::vector<std::string>& parts) {
+    std::size_t partsAboveTheTree(const std::vector<std::string>& parts) const {
         std::size_t dropped = 0;
         if (sideOfTopName(parts[0])) ++dropped;
         if (dropped < parts.size() && lowered(parts[dropped]) == rootPart_) ++dropped;
         return dropped;
     }
 
-    Item* accountFor(const std::string& account, Side side) {
-        const auto known = accountsByName_.find(account);
-        if (known != accountsByName_.end()) return known->second;
-        const std::vector<std::string> parts = partsOf(account);
+    // Accounts are told apart by their kind and the titles from the root down as the tree
+    // shows them; an account's place is found under one of its own kind first.
+    Account* accountFor(std::string_view name, Side side) {
+        const std::vector<std::string> parts = partsOf(std::string(name));
         const std::size_t dropped = partsAboveTheTree(parts);
-        Item* parent = root_;
+        Account* parent = root_;
         if (dropped == parts.size() && !rootTagged_) {
             rootTagged_ = true;
-            applyTags(*root_, account);
+            applyTags(*root_, std::string(name));
         }
         const Side other = side == Side::income ? Side::expense : Side::income;
         std::string key;
         for (std::size_t at = dropped; at < parts.size(); ++at) {
-            const core::NameField title =
-                core::toNameField(fieldText(parts[at], core::nameFieldLength));
+            core::NameField title;
+            setField(title, parts[at]);
             key += (at > dropped ? ":" : "") + accountNamePart(title);
             const bool last = at + 1 == parts.size();
             auto found = accountsByKey_.find({side, key});
@@ -266,70 +326,64 @@ class TreeMaker {
                 parent = found->second;
                 continue;
             }
-            Item* item = newItem(side);
-            item->node->title = title;
-            applyTags(*item, joined(parts, at + 1));
-            parent->accounts.push_back(item);
-            accountsByKey_.emplace(std::make_pair(side, key), item);
-            parent = item;
+            Account* account = newAccount(side);
+            account->node->title = title;
+            applyTags(*account, joined(parts, at + 1));
+            parent->accounts.push_back(account);
+            accountsByKey_.emplace(std::make_pair(side, key), account);
+            parent = account;
             ++counts_.accounts;
         }
-        accountsByName_.emplace(account, parent);
         return parent;
     }
 
-    void applyTags(Item& item, const std::string& name) {
+    void applyTags(Account& account, const std::string& name) {
         const auto found = tags_.find(name);
         if (found == tags_.end()) return;
         const AccountTags& tags = found->second;
-        if (&item == root_ && tags.side && *tags.side == Side::expense) {
-            item.side = Side::expense;
-            item.node->receiptNumber = tree::expenseAccountMark;
+        if (&account == root_ && tags.side && *tags.side == Side::expense) {
+            account.side = Side::expense;
+            account.node->receiptNumber = tree::expenseAccountMark;
         }
-        if (tags.title) item.node->title = core::toNameField(fieldText(*tags.title, 30));
+        if (tags.title) setField(account.node->title, *tags.title);
         if (tags.date) {
-            item.node->date.set(fieldText(*tags.date, item.node->date.capacity));
-            item.dated = true;
+            setField(account.node->date, *tags.date);
+            account.dated = true;
         }
-        const std::string& explanation = tags.explanation ? *tags.explanation : tags.comment;
-        item.node->explanation.set(fieldText(explanation, item.node->explanation.capacity));
+        setField(account.node->explanation,
+                 tags.explanation ? *tags.explanation : std::string_view(tags.comment));
     }
 
-    bool inCommodity(const JournalTransaction& transaction, const std::string& commodity) {
-        for (const JournalPosting& posting : transaction.postings)
+    bool inCommodity(const JournalTransaction& transaction, const std::string& commodity) const {
+        for (const JournalPosting& posting : book_.postingsOf(transaction))
             if (posting.amount && posting.amount->commodity != commodity) return false;
         return true;
     }
 
     void addReceipt(const JournalTransaction& transaction, const JournalPosting& posting,
-                    Item* account) {
-        Item* receipt = newItem(account->side);
-        receipt->receipt = true;
-        receipt->code = transaction.code;
-        receipt->day = dayKey(transaction.year, transaction.month, transaction.day);
-        AccountNode& node = *receipt->node;
-        node.date.set(std::to_string(transaction.day) + "." + std::to_string(transaction.month) +
-                      "." + std::to_string(transaction.year));
-        std::optional<std::string> title;
-        std::string comment;
-        for (const std::string& line : transaction.comments) {
+                    Account& account) {
+        AccountNode& node = *newNode();
+        const long day = dayKey(transaction.year, transaction.month, transaction.day);
+        setDate(node.date, day);
+        std::optional<std::string_view> title;
+        JoinedText comment, own;
+        for (std::string_view line : book_.commentsOf(transaction.comments)) {
             if (auto tag = wholeLineTag(line, "title"))
                 title = tag;
             else
-                comment += (comment.empty() ? "" : " ") + line;
+                comment.add(line);
         }
         if (!title) {
-            const std::size_t bar = transaction.description.find('|');
-            title = std::string(
-                withoutOuterSpace(std::string_view(transaction.description).substr(0, bar)));
+            const std::string_view description = transaction.description;
+            title = withoutOuterSpace(description.substr(0, description.find('|')));
         }
-        node.title = core::toNameField(fieldText(*title, core::nameFieldLength));
-        std::string own;
-        for (const std::string& line : posting.comments) own += (own.empty() ? "" : " ") + line;
-        node.explanation.set(fieldText(own.empty() ? comment : own, node.explanation.capacity));
-        const long long cents = account->side == Side::expense ? posting.cents : -posting.cents;
+        setField(node.title, *title);
+        for (std::string_view line : book_.commentsOf(posting.comments)) own.add(line);
+        setField(node.explanation, own.text().empty() ? comment.text() : own.text());
+        const long long cents = account.side == Side::expense ? posting.cents : -posting.cents;
         node.sum = tree::fromDouble(static_cast<double>(cents) / 100.0).value();
-        account->receipts.push_back(receipt);
+        account.receipts.push_back({day, &node});
+        numbering_.emplace_back(&node, transaction.code);
         ++counts_.receipts;
     }
 
@@ -338,103 +392,105 @@ class TreeMaker {
     void number() {
         constexpr int largest = 32767;
         std::bitset<largest + 1> used;
-        std::vector<Item*> renumber;
-        for (Item& item : items_) {
-            if (!item.receipt) continue;
+        std::vector<AccountNode*> renumber;
+        for (const auto& [node, code] : numbering_) {
             int value = 0;
-            const bool digits = !item.code.empty() && item.code.size() <= 5 &&
-                                item.code.find_first_not_of("0123456789") == std::string::npos;
-            if (digits) value = std::stoi(item.code);
+            const bool digits = !code.empty() && code.size() <= 5 &&
+                                code.find_first_not_of("0123456789") == std::string_view::npos;
+            for (char digit : digits ? code : std::string_view()) value = value * 10 + digit - '0';
             if (digits && value >= 1 && value <= largest && !used[value]) {
                 used[value] = true;
-                item.node->receiptNumber = static_cast<std::int16_t>(value);
+                node->receiptNumber = static_cast<std::int16_t>(value);
                 continue;
             }
-            if (!item.code.empty()) ++counts_.renumbered;
-            renumber.push_back(&item);
+            if (!code.empty()) ++counts_.renumbered;
+            renumber.push_back(node);
         }
+        std::size_t taken = used.count();
         int next = 1;
-        for (Item* item : renumber) {
-            if (used.count() == largest) used.reset();
+        for (AccountNode* node : renumber) {
+            if (taken == largest) {
+                used.reset();
+                taken = 0;
+            }
             while (used[next]) next = next % largest + 1;
             used[next] = true;
-            item->node->receiptNumber = static_cast<std::int16_t>(next);
+            ++taken;
+            node->receiptNumber = static_cast<std::int16_t>(next);
         }
     }
 
     // Accounts first, in the order the journal names them, then the receipts newest first
     // (those of one day in journal order).
     void link() {
-        for (Item& item : items_) {
-            std::stable_sort(item.receipts.begin(), item.receipts.end(),
-                             [](const Item* a, const Item* b) { return a->day > b->day; });
-            std::vector<Item*> children = item.accounts;
-            children.insert(children.end(), item.receipts.begin(), item.receipts.end());
+        for (Account& account : accounts_) {
+            std::stable_sort(account.receipts.begin(), account.receipts.end(),
+                             [](const Receipt& a, const Receipt& b) { return a.day > b.day; });
             AccountNode* previous = nullptr;
-            for (Item* child : children) {
-                child->node->parent = item.node;
-                child->node->prevSibling = previous;
-                if (previous)
-                    previous->nextSibling = child->node;
-                else
-                    item.node->firstChild = child->node;
-                previous = child->node;
-            }
+            auto append = [&](AccountNode* child) {
+                child->parent = account.node;
+                child->prevSibling = previous;
+                (previous ? previous->nextSibling : account.node->firstChild) = child;
+                previous = child;
+            };
+            for (Account* child : account.accounts) append(child->node);
+            for (const Receipt& receipt : account.receipts) append(receipt.node);
         }
     }
 
-    // From the leaves up: an item comes after the account it lies in. An account without a
+    // From the leaves up: an account comes after the account it lies in. An account without a
     // date of its own takes the earliest date below it.
     std::string addSums() {
-        for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-            if (item->receipt) continue;
-            item->node->sum = accounts::accountTotal(*item->node);
-            if (std::fabs(tree::toDouble(item->node->sum)) * 100.0 > largestCents)
+        for (auto account = accounts_.rbegin(); account != accounts_.rend(); ++account) {
+            AccountNode& node = *account->node;
+            node.sum = accounts::accountTotal(node);
+            if (std::fabs(tree::toDouble(node.sum)) * 100.0 > largestCents)
                 return "the sum of the account " +
-                       glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(item->node->title))) +
+                       glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(node.title))) +
                        " is too large for the tree's sums";
-            for (const Item* child : item->accounts)
-                if (child->day && (!item->day || child->day < item->day)) item->day = child->day;
-            for (const Item* child : item->receipts)
-                if (!item->day || child->day < item->day) item->day = child->day;
-            if (!item->dated && item->day)
-                item->node->date.set(std::to_string(item->day % 100) + "." +
-                                     std::to_string(item->day / 100 % 100) + "." +
-                                     std::to_string(item->day / 10000));
+            long& day = account->day;
+            for (const Account* child : account->accounts)
+                if (child->day && (!day || child->day < day)) day = child->day;
+            for (const Receipt& receipt : account->receipts)
+                if (!day || receipt.day < day) day = receipt.day;
+            if (!account->dated && day) setDate(node.date, day);
         }
         return {};
     }
 
     const JournalBook& book_;
     JournalImportCounts& counts_;
+    AccountNode blank_ = [] {
+        AccountNode blank{};
+        tree::clearAccountNodeToday(blank);
+        return blank;
+    }();
     std::deque<AccountNode> nodes_;  // a deque, so the links stay where they point
-    std::deque<Item> items_;
-    Item* root_ = nullptr;
-    std::string rootPart_;  // the root's title as a part of an account name, in lower case
+    std::deque<Account> accounts_;
+    std::vector<std::pair<AccountNode*, std::string_view>> numbering_;  // receipts, journal order
+    Account* root_ = nullptr;
     bool rootTagged_ = false;
-    std::map<std::string, AccountTags> tags_;
-    std::map<std::string, Side> sides_;
-    std::map<std::string, Item*> accountsByName_;
-    std::map<std::pair<Side, std::string>, Item*> accountsByKey_;
+    std::string rootPart_;  // the root's title as a part of an account name, in lower case
+    std::map<std::string, AccountTags, std::less<>> tags_;
+    std::unordered_map<std::string_view, AccountOfName> names_;
+    std::map<std::pair<Side, std::string>, Account*> accountsByKey_;
 };
 
 // Nothing when the journal's amounts are in one commodity, or `chosen` picks one; else the
 // error that names the second commodity and its place.
 std::string secondCommodity(const JournalBook& book, const std::optional<std::string>& chosen) {
-    if (chosen) return {};
-    const std::string* first = nullptr;
-    for (const JournalTransaction& transaction : book.transactions)
-        for (const JournalPosting& posting : transaction.postings) {
-            const std::string& commodity = posting.amount->commodity;
-            if (!first) first = &commodity;
-            if (commodity == *first) continue;
-            auto named = [](const std::string& symbol) {
-                return symbol.empty() ? std::string("amounts without a commodity")
-                                      : withoutControls(symbol);
-            };
-            return placeName(book, posting.place) + ": a second commodity, " + named(commodity) +
-                   ", after " + named(*first) + ": choose one with --commodity";
-        }
+    if (chosen || book.postings.empty()) return {};
+    const std::string_view first = book.postings.front().amount->commodity;
+    for (const JournalPosting& posting : book.postings) {
+        const std::string_view commodity = posting.amount->commodity;
+        if (commodity == first) continue;
+        auto named = [](std::string_view symbol) {
+            return symbol.empty() ? std::string("amounts without a commodity")
+                                  : withoutControls(symbol);
+        };
+        return placeName(book, posting.place) + ": a second commodity, " + named(commodity) +
+               ", after " + named(first) + ": choose one with --commodity";
+    }
     return {};
 }
 

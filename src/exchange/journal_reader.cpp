@@ -30,19 +30,21 @@ bool isCommentMark(char character) {
 
 // Splits "text ; comment" at its first ";": the text is kept, the comment returned (without
 // its mark and blanks); nothing when there is no comment.
-std::optional<std::string> splitComment(std::string_view& text) {
+std::optional<std::string_view> splitComment(std::string_view& text) {
     const std::size_t mark = text.find(';');
     if (mark == std::string_view::npos) return std::nullopt;
-    std::string comment(withoutOuterSpace(text.substr(mark + 1)));
+    std::string_view comment = withoutOuterSpace(text.substr(mark + 1));
     text = withoutOuterSpace(text.substr(0, mark));
     return comment;
 }
 
 // The end of an account name: two blanks, a tab, or the end of the text.
 std::size_t accountNameEnd(std::string_view text) {
-    const std::size_t tab = text.find('\t');
-    const std::size_t blanks = text.find("  ");
-    return std::min({tab, blanks, text.size()});
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\t') return at;
+        if (text[at] == ' ' && at + 1 < text.size() && text[at + 1] == ' ') return at;
+    }
+    return text.size();
 }
 
 // The number of 1 to maxDigits digits at the start of text, which it consumes.
@@ -67,7 +69,7 @@ class JournalParser {
 
     // The text of one file, already read; `canonical` is its place for finding includes and
     // loops of them (empty for a text that is no file).
-    std::string parse(std::size_t file, const std::string& text, const fs::path& directory,
+    std::string parse(std::size_t file, std::string_view text, const fs::path& directory,
                       std::vector<fs::path>& including) {
         file_ = file;
         directory_ = directory;
@@ -76,7 +78,7 @@ class JournalParser {
         line_ = 0;
         while (start <= text.size() && error_.empty()) {
             std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
+            if (end == std::string_view::npos) end = text.size();
             std::string_view line(text.data() + start, end - start);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line_ == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
@@ -134,7 +136,7 @@ class JournalParser {
                 return;
             case Block::account:
                 if (isCommentMark(line.front()))
-                    book_.accounts.back().comments.emplace_back(withoutOuterSpace(line.substr(1)));
+                    addComment(book_.accounts.back().comments, line.substr(1));
                 return;
             case Block::commodity:
                 readCommodityFormat(line);
@@ -145,9 +147,20 @@ class JournalParser {
         }
     }
 
+    void addComment(JournalSpan& span, std::string_view text) {
+        book_.comments.push_back(withoutOuterSpace(text));
+        ++span.count;
+    }
+
+    JournalSpan nextComments() const {
+        return {static_cast<std::uint32_t>(book_.comments.size()), 0};
+    }
+
     void readTransaction(std::string_view line) {
         JournalTransaction transaction;
         transaction.place = here();
+        transaction.comments = nextComments();
+        transaction.postings = {static_cast<std::uint32_t>(book_.postings.size()), 0};
         std::string_view rest = line;
         if (!readDate(rest, transaction)) return;
         if (!rest.empty() && !isBlank(rest.front()))
@@ -160,12 +173,12 @@ class JournalParser {
             const std::size_t close = rest.find(')');
             if (close == std::string_view::npos)
                 return (void)fail("expected a \")\" after the transaction's code");
-            transaction.code = std::string(withoutOuterSpace(rest.substr(1, close - 1)));
+            transaction.code = withoutOuterSpace(rest.substr(1, close - 1));
             rest = withoutOuterSpace(rest.substr(close + 1));
         }
-        if (auto comment = splitComment(rest)) transaction.comments.push_back(*comment);
-        transaction.description = std::string(rest);
-        book_.transactions.push_back(std::move(transaction));
+        if (auto comment = splitComment(rest)) addComment(transaction.comments, *comment);
+        transaction.description = rest;
+        book_.transactions.push_back(transaction);
         block_ = Block::transaction;
     }
 
@@ -195,15 +208,15 @@ class JournalParser {
     void readPosting(std::string_view line) {
         JournalTransaction& transaction = book_.transactions.back();
         if (isCommentMark(line.front())) {
-            std::string comment(withoutOuterSpace(line.substr(1)));
-            if (transaction.postings.empty())
-                transaction.comments.push_back(std::move(comment));
+            if (transaction.postings.count == 0)
+                addComment(transaction.comments, line.substr(1));
             else
-                transaction.postings.back().comments.push_back(std::move(comment));
+                addComment(book_.postings.back().comments, line.substr(1));
             return;
         }
         JournalPosting posting;
         posting.place = here();
+        posting.comments = nextComments();
         if ((line.front() == '*' || line.front() == '!') && line.size() > 1 && isBlank(line[1]))
             line = withoutOuterSpace(line.substr(1));
         if (line.front() == '(' || line.front() == '[')
@@ -211,9 +224,9 @@ class JournalParser {
                 "expected an account name (virtual postings in ( ) or [ ] are "
                 "not read)");
         const std::size_t end = accountNameEnd(line);
-        posting.account = std::string(withoutOuterSpace(line.substr(0, end)));
+        posting.account = withoutOuterSpace(line.substr(0, end));
         std::string_view rest = withoutOuterSpace(line.substr(end));
-        if (auto comment = splitComment(rest)) posting.comments.push_back(*comment);
+        if (auto comment = splitComment(rest)) addComment(posting.comments, *comment);
         if (const std::size_t assertion = rest.find('='); assertion != std::string_view::npos) {
             ++book_.assertions;
             rest = withoutOuterSpace(rest.substr(0, assertion));
@@ -226,7 +239,8 @@ class JournalParser {
                 return (void)fail("expected an amount after the account name, not \"" +
                                   std::string(rest) + "\"");
         }
-        transaction.postings.push_back(std::move(posting));
+        book_.postings.push_back(posting);
+        ++transaction.postings.count;
     }
 
     void readDirective(std::string_view line) {
@@ -256,18 +270,19 @@ class JournalParser {
     void readAccount(std::string_view rest) {
         JournalAccount account;
         account.place = here();
+        account.comments = nextComments();
         // A comment on the line itself follows two blanks or a tab.
         const std::size_t end = accountNameEnd(rest);
         std::string_view after = withoutOuterSpace(rest.substr(end));
-        account.name = std::string(withoutOuterSpace(rest.substr(0, end)));
+        account.name = withoutOuterSpace(rest.substr(0, end));
         if (account.name.empty()) return (void)fail("expected an account name after account");
         if (!after.empty()) {
             if (!isCommentMark(after.front()))
                 return (void)fail("expected a comment after the account name, not \"" +
                                   std::string(after) + "\"");
-            account.comments.emplace_back(withoutOuterSpace(after.substr(1)));
+            addComment(account.comments, after.substr(1));
         }
-        book_.accounts.push_back(std::move(account));
+        book_.accounts.push_back(account);
         block_ = Block::account;
     }
 
@@ -279,12 +294,11 @@ class JournalParser {
             commodity.symbol = sample->commodity;
             commodity.decimalMark = decimalMarkOfSample(sample->number);
         } else {
-            commodity.symbol = std::string(rest);
-            if (commodity.symbol.size() > 1 && commodity.symbol.front() == '"' &&
-                commodity.symbol.back() == '"')
-                commodity.symbol = commodity.symbol.substr(1, commodity.symbol.size() - 2);
+            commodity.symbol = rest;
+            if (rest.size() > 1 && rest.front() == '"' && rest.back() == '"')
+                commodity.symbol = rest.substr(1, rest.size() - 2);
         }
-        book_.commodities.push_back(std::move(commodity));
+        book_.commodities.push_back(commodity);
         block_ = Block::commodity;
     }
 
@@ -322,11 +336,12 @@ class JournalParser {
         if (!text) return (void)fail(readError.message);
         book_.files.push_back(std::string(rest));
         book_.paths.push_back(canonical.string());
+        const std::string_view included = book_.texts.emplace_back(std::move(*text));
         JournalParser inner(book_);
         inner.setTopDirectory(top_);
         including_->push_back(canonical);
         const std::string innerError =
-            inner.parse(book_.files.size() - 1, *text, canonical.parent_path(), *including_);
+            inner.parse(book_.files.size() - 1, included, canonical.parent_path(), *including_);
         including_->pop_back();
         if (!innerError.empty()) error_ = innerError;
     }
@@ -341,30 +356,32 @@ class JournalParser {
     std::string error_;
 };
 
-JournalRead parsed(JournalBook book, const std::string& text, const fs::path& directory,
-                   std::vector<fs::path> including) {
+// The book's first text, read with the files it includes.
+JournalRead parsed(JournalBook book, const fs::path& directory, std::vector<fs::path> including) {
+    // A transaction takes some 100 bytes of a journal, its postings some 40 each.
+    book.transactions.reserve(book.texts.front().size() / 100);
+    book.postings.reserve(book.texts.front().size() / 40);
     JournalParser parser(book);
     std::error_code error;
     const fs::path top = fs::weakly_canonical(directory, error);
     parser.setTopDirectory(top);
-    std::string failure = parser.parse(0, text, top, including);
+    std::string failure = parser.parse(0, book.texts.front(), top, including);
     if (!failure.empty()) return {std::nullopt, failure};
     return {std::move(book), {}};
 }
 
 // The decimal mark of each commodity: the journal's directive, else the commodity's
 // directive, else the first of its amounts that shows one, else ".".
-std::map<std::string, char> decimalMarks(const JournalBook& book) {
-    std::map<std::string, char> marks;
+std::map<std::string_view, char> decimalMarks(const JournalBook& book) {
+    std::map<std::string_view, char> marks;
     if (book.decimalMark) return marks;
     for (const JournalCommodity& commodity : book.commodities)
         if (commodity.decimalMark && !marks.count(commodity.symbol))
             marks[commodity.symbol] = commodity.decimalMark;
-    for (const JournalTransaction& transaction : book.transactions)
-        for (const JournalPosting& posting : transaction.postings)
-            if (posting.amount && !marks.count(posting.amount->commodity))
-                if (const char mark = decimalMarkShown(posting.amount->number))
-                    marks[posting.amount->commodity] = mark;
+    for (const JournalPosting& posting : book.postings)
+        if (posting.amount && !marks.count(posting.amount->commodity))
+            if (const char mark = decimalMarkShown(posting.amount->number))
+                marks[posting.amount->commodity] = mark;
     return marks;
 }
 
@@ -374,11 +391,12 @@ std::string centsToText(long long cents) {
            (part < 10 ? "0" : "") + std::to_string(part);
 }
 
-// Fills in the amount left out and checks the balance, commodity by commodity.
-std::string balanceTransaction(const JournalBook& book, JournalTransaction& transaction) {
-    std::map<std::string, long long> totals;
+// Fills in the amount left out and checks the balance, commodity by commodity (a
+// transaction has one or two of them, so a list is quicker than a map).
+std::string balanceTransaction(JournalBook& book, const JournalTransaction& transaction) {
+    std::vector<std::pair<std::string_view, long long>> totals;
     JournalPosting* missing = nullptr;
-    for (JournalPosting& posting : transaction.postings) {
+    for (JournalPosting& posting : book.postingsOf(transaction)) {
         if (!posting.amount) {
             if (missing)
                 return placeName(book, posting.place) +
@@ -386,7 +404,13 @@ std::string balanceTransaction(const JournalBook& book, JournalTransaction& tran
             missing = &posting;
             continue;
         }
-        totals[posting.amount->commodity] += posting.cents;
+        auto total = std::find_if(totals.begin(), totals.end(), [&](const auto& known) {
+            return known.first == posting.amount->commodity;
+        });
+        if (total == totals.end())
+            totals.emplace_back(posting.amount->commodity, posting.cents);
+        else
+            total->second += posting.cents;
     }
     if (missing) {
         if (totals.size() > 1)
@@ -394,8 +418,8 @@ std::string balanceTransaction(const JournalBook& book, JournalTransaction& tran
                    ": expected an amount: the others are in more than one commodity";
         missing->amount = RawAmount{};
         if (!totals.empty()) {
-            missing->amount->commodity = totals.begin()->first;
-            missing->cents = -totals.begin()->second;
+            missing->amount->commodity = totals.front().first;
+            missing->cents = -totals.front().second;
         }
         return {};
     }
@@ -404,7 +428,7 @@ std::string balanceTransaction(const JournalBook& book, JournalTransaction& tran
             return placeName(book, transaction.place) + ": the transaction \"" +
                    withoutControls(transaction.description) +
                    "\" does not balance: its postings add up to " + centsToText(total) +
-                   (symbol.empty() ? "" : " " + symbol);
+                   (symbol.empty() ? "" : " " + withoutControls(symbol));
     return {};
 }
 
@@ -418,7 +442,8 @@ JournalRead readJournalText(const std::string& name, std::string text,
                             const std::string& directory) {
     JournalBook book;
     book.files.push_back(name);
-    return parsed(std::move(book), text, directory, {});
+    book.texts.push_back(std::move(text));
+    return parsed(std::move(book), directory, {});
 }
 
 JournalRead readJournalFile(const std::string& path) {
@@ -430,13 +455,14 @@ JournalRead readJournalFile(const std::string& path) {
     JournalBook book;
     book.files.push_back(path);
     book.paths.push_back(path);
-    return parsed(std::move(book), *text, canonical.parent_path(), {canonical});
+    book.texts.push_back(std::move(*text));
+    return parsed(std::move(book), canonical.parent_path(), {canonical});
 }
 
 std::string balanceJournal(JournalBook& book) {
-    const std::map<std::string, char> marks = decimalMarks(book);
-    for (JournalTransaction& transaction : book.transactions) {
-        for (JournalPosting& posting : transaction.postings) {
+    const std::map<std::string_view, char> marks = decimalMarks(book);
+    for (const JournalTransaction& transaction : book.transactions) {
+        for (JournalPosting& posting : book.postingsOf(transaction)) {
             if (!posting.amount) continue;
             char mark = book.decimalMark;
             if (!mark) {
@@ -445,8 +471,8 @@ std::string balanceJournal(JournalBook& book) {
             }
             const Cents cents = amountInCents(*posting.amount, mark);
             if (!cents.cents)
-                return placeName(book, posting.place) + ": the amount " + posting.amount->number +
-                       " " + cents.error;
+                return placeName(book, posting.place) + ": the amount " +
+                       withoutControls(posting.amount->number) + " " + cents.error;
             posting.cents = *cents.cents;
         }
         if (std::string error = balanceTransaction(book, transaction); !error.empty()) return error;

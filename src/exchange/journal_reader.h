@@ -3,8 +3,12 @@
 // comments, and the directives account, commodity, decimal-mark, include and tag. Balance
 // assertions and periodic and automated transactions are read and passed over.
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/journal_amounts.h"
@@ -17,37 +21,47 @@ struct JournalPlace {
     std::size_t line = 0;
 };
 
+// A run of entries of one of the book's lists.
+struct JournalSpan {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+// The texts are views into the book's own copy of the files.
 struct JournalPosting {
-    std::string account;
+    std::string_view account;
     std::optional<RawAmount> amount;  // none when the posting leaves it out
     long long cents = 0;              // once the amounts are worked out
-    std::vector<std::string> comments;
+    JournalSpan comments;
     JournalPlace place;
 };
 
 struct JournalTransaction {
     int year = 0, month = 0, day = 0;
-    std::string code;  // what stood in parentheses, empty when nothing did
-    std::string description;
-    std::vector<std::string> comments;  // of the transaction, not of one posting
-    std::vector<JournalPosting> postings;
+    std::string_view code;  // what stood in parentheses, empty when nothing did
+    std::string_view description;
+    JournalSpan comments;  // of the transaction, not of one posting
+    JournalSpan postings;
     JournalPlace place;
 };
 
 struct JournalAccount {
-    std::string name;
-    std::vector<std::string> comments;  // the directive's own and those indented below it
+    std::string_view name;
+    JournalSpan comments;  // the directive's own and those indented below it
     JournalPlace place;
 };
 
 struct JournalCommodity {
-    std::string symbol;
+    std::string_view symbol;
     char decimalMark = 0;  // 0 when the directive shows none
 };
 
 struct JournalBook {
+    std::deque<std::string> texts;   // the bytes of the files, which every view points into
     std::vector<std::string> files;  // as the messages name them: the journal, then its includes
     std::vector<std::string> paths;  // the same files as paths to compare with an output
+    std::vector<std::string_view> comments;  // every comment's text, in the order of the files
+    std::vector<JournalPosting> postings;
     std::vector<JournalAccount> accounts;
     std::vector<JournalCommodity> commodities;
     std::vector<JournalTransaction> transactions;
@@ -55,6 +69,16 @@ struct JournalBook {
     std::size_t assertions = 0;
     std::size_t periodicTransactions = 0;
     std::size_t automatedTransactions = 0;
+
+    std::span<const std::string_view> commentsOf(JournalSpan span) const {
+        return {comments.data() + span.first, span.count};
+    }
+    std::span<JournalPosting> postingsOf(const JournalTransaction& transaction) {
+        return {postings.data() + transaction.postings.first, transaction.postings.count};
+    }
+    std::span<const JournalPosting> postingsOf(const JournalTransaction& transaction) const {
+        return {postings.data() + transaction.postings.first, transaction.postings.count};
+    }
 };
 
 struct JournalRead {
