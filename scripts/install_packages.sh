@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-dev clang-format
   netpbm
   desktop-file-utils appstream groff-base shared-mime-info
+  hledger ledger
 )
 
 missing=()
