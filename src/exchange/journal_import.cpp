@@ -24,7 +24,6 @@
 #include "tree/node_allocation.h"
 #include "tree/partial_load.h"
 #include "tree/tree_file.h"
-#include "tree/tree_walk.h"
 
 namespace exchange {
 namespace {
@@ -227,12 +226,13 @@ class TreeMaker {
             if (receipts == 0) ++counts_.transfers;
         }
         number();
-        link();
+        dateAccounts();
+        layOut();
         return addSums();
     }
 
-    // The nodes made, the root first; the maker is spent.
-    std::deque<AccountNode> takeNodes() { return std::move(nodes_); }
+    // The nodes in preorder, the root first; the maker is spent.
+    std::vector<AccountNode> takeNodes() { return std::move(tree_); }
 
   private:
     Account* newAccount(Side side) {
@@ -420,40 +420,69 @@ class TreeMaker {
         }
     }
 
-    // Accounts first, in the order the journal names them, then the receipts newest first
-    // (those of one day in journal order).
-    void link() {
-        for (Account& account : accounts_) {
-            std::stable_sort(account.receipts.begin(), account.receipts.end(),
-                             [](const Receipt& a, const Receipt& b) { return a.day > b.day; });
-            AccountNode* previous = nullptr;
-            auto append = [&](AccountNode* child) {
-                child->parent = account.node;
-                child->prevSibling = previous;
-                (previous ? previous->nextSibling : account.node->firstChild) = child;
-                previous = child;
-            };
-            for (Account* child : account.accounts) append(child->node);
-            for (const Receipt& receipt : account.receipts) append(receipt.node);
-        }
-    }
-
-    // From the leaves up: an account comes after the account it lies in. An account without a
-    // date of its own takes the earliest date below it.
-    std::string addSums() {
+    // An account without a date of its own takes the earliest date below it; an account comes
+    // after the account it lies in.
+    void dateAccounts() {
         for (auto account = accounts_.rbegin(); account != accounts_.rend(); ++account) {
-            AccountNode& node = *account->node;
-            node.sum = accounts::accountTotal(node);
-            if (std::fabs(tree::toDouble(node.sum)) * 100.0 > largestCents)
-                return "the sum of the account " +
-                       glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(node.title))) +
-                       " is too large for the tree's sums";
             long& day = account->day;
             for (const Account* child : account->accounts)
                 if (child->day && (!day || child->day < day)) day = child->day;
             for (const Receipt& receipt : account->receipts)
                 if (!day || receipt.day < day) day = receipt.day;
-            if (!account->dated && day) setDate(node.date, day);
+            if (!account->dated && day) setDate(account->node->date, day);
+        }
+    }
+
+    // The tree's nodes in preorder, in one block of memory in the order the tree file takes
+    // them: in an account, its accounts first, in the order the journal names them, then its
+    // receipts newest first (those of one day in journal order).
+    void layOut() {
+        tree_.reserve(nodes_.size());
+        struct Place {
+            const Account* account;
+            AccountNode* node;
+            std::size_t nextAccount = 0;
+            AccountNode* lastChild = nullptr;
+        };
+        auto place = [this](const AccountNode& made, Place* parent) {
+            AccountNode& node = tree_.emplace_back(made);
+            node.parent = parent ? parent->node : nullptr;
+            node.firstChild = node.nextSibling = nullptr;
+            node.prevSibling = parent ? parent->lastChild : nullptr;
+            if (parent) {
+                (parent->lastChild ? parent->lastChild->nextSibling : parent->node->firstChild) =
+                    &node;
+                parent->lastChild = &node;
+            }
+            return &node;
+        };
+        std::vector<Place> path;
+        path.push_back({root_, place(*root_->node, nullptr)});
+        while (!path.empty()) {
+            Place& here = path.back();
+            if (here.nextAccount < here.account->accounts.size()) {
+                const Account* child = here.account->accounts[here.nextAccount++];
+                AccountNode* node = place(*child->node, &here);
+                path.push_back({child, node});
+                continue;
+            }
+            std::vector<Receipt> receipts = here.account->receipts;
+            std::stable_sort(receipts.begin(), receipts.end(),
+                             [](const Receipt& a, const Receipt& b) { return a.day > b.day; });
+            for (const Receipt& receipt : receipts) place(*receipt.node, &here);
+            path.pop_back();
+        }
+    }
+
+    // From the leaves up, as the reverse of preorder takes them.
+    std::string addSums() {
+        for (auto node = tree_.rbegin(); node != tree_.rend(); ++node) {
+            if (!accounts::isAccount(*node)) continue;
+            node->sum = accounts::accountTotal(*node);
+            if (std::fabs(tree::toDouble(node->sum)) * 100.0 > largestCents)
+                return "the sum of the account " +
+                       glyphsAsUtf8(withoutOuterBlanks(core::nameFieldView(node->title))) +
+                       " is too large for the tree's sums";
         }
         return {};
     }
@@ -465,7 +494,8 @@ class TreeMaker {
         tree::clearAccountNodeToday(blank);
         return blank;
     }();
-    std::deque<AccountNode> nodes_;  // a deque, so the links stay where they point
+    std::deque<AccountNode> nodes_;  // as they were made, a deque so that they stay in place
+    std::vector<AccountNode> tree_;  // the same in preorder
     std::deque<Account> accounts_;
     std::vector<std::pair<AccountNode*, std::string_view>> numbering_;  // receipts, journal order
     Account* root_ = nullptr;
@@ -553,8 +583,7 @@ JournalImport importJournalFile(const std::string& journalPath, const std::strin
     AccountNode blank{};
     tree::clearAccountNodeToday(blank);
     tree::TreeFileWriter<AccountNode> writer(platform::HostPath{treePath}, blank);
-    tree::forEachPreorder(&made.nodes.front(),
-                          [&writer](const AccountNode& node) { writer.add(node); });
+    for (const AccountNode& node : made.nodes) writer.add(node);  // they are in preorder
     if (!writer.finish().saved)
         imported.error =
             "cannot write " + treePath + (writer.failure().empty() ? "" : ": " + writer.failure());

@@ -3,9 +3,9 @@
 // the journal, nested by ":", and a receipt for every posting to one of them.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange/journal_reader.h"
 #include "tree/nodes.h"
@@ -33,7 +33,7 @@ struct JournalImportOptions {
 };
 
 struct JournalTree {
-    std::deque<tree::AccountNode> nodes;  // the root first; empty when there is an error
+    std::vector<tree::AccountNode> nodes;  // in preorder; empty when there is an error
     JournalImportCounts counts;
     std::string error;
 };
