@@ -36,6 +36,8 @@ void printImport(const GedcomFileImport& imported) {
               << "names made unique: " << counts.namesMadeUnique << "\n"
               << "repeated descendants: " << counts.repeatedDescendants << "\n"
               << "notes cut: " << counts.notesCut << "\n";
+    if (counts.datesInText > 0)
+        std::cout << "dates kept in the text as well: " << counts.datesInText << "\n";
     if (imported.unreadableLines > 0)
         std::cout << "lines skipped as unreadable or out of place: " << imported.unreadableLines
                   << "\n";

@@ -65,6 +65,15 @@ class PartnerFamilies {
 
 // The tree is walked twice: once for its families, once to write its persons, so no more of it
 // needs to be at hand than one person at a time.
+// The text lines that keep a date the field could not hold whole, as the import writes them
+// and in Finnish; the export writes their date as the event's.
+constexpr std::pair<std::string_view, bool> dateLineLabels[] = {
+    {"date of birth: ", true},
+    {"date of death: ", false},
+    {"syntym\x84aika: ", true},
+    {"kuolinaika: ", false},
+};
+
 class GedcomWriter {
   public:
     explicit GedcomWriter(const PersonWalk& persons) : persons_(persons) {
@@ -243,29 +252,64 @@ class GedcomWriter {
         line('1', "NAME", "kantelvo");
     }
 
-    void writeEvent(std::string_view tag, const tree::PersonDate& date) {
+    // `whole` is the date as a text line keeps it when the field could not hold it all.
+    void writeEvent(std::string_view tag, const tree::PersonDate& date,
+                    std::optional<std::string_view> whole) {
         const std::string_view text = withoutOuterBlanks(lineText(date));
-        if (text.empty()) return;
+        if (text.empty() && !whole) return;
         out_ += "1 ";
         out_ += tag;
         out_ += "\n2 DATE ";
-        appendGedcomDate(out_, text);
+        if (whole) {
+            appendDateOfLine(*whole);
+            out_ += '\n';
+            return;
+        }
+        const std::string value = gedcomDateValue(text);
+        out_ += value;
         out_ += '\n';
+        // The field's own text, where the date alone would come back in other words.
+        if (dateNeedsItsText(text, value)) {
+            out_ += "2 _TXT ";
+            appendGedcomValue(out_, text);
+            out_ += '\n';
+        }
+    }
+
+    // A date as a text line has it: a calendar escape ("@#DFRENCH R@") as it is, the rest
+    // with its "@" doubled.
+    void appendDateOfLine(std::string_view date) {
+        if (date.substr(0, 3) == "@#D") {
+            const std::size_t end = date.find('@', 3);
+            if (end != std::string_view::npos) {
+                out_ += date.substr(0, end + 1);
+                date.remove_prefix(end + 1);
+            }
+        }
+        appendGedcomValue(out_, date);
     }
 
     // Lines of CP437; blanks at the ends of lines and empty lines at the end are left out.
+    // The lines marked in `skip` are left out.
     template <typename Lines>
-    void writeNote(const Lines& lines) {
+    void writeNote(const Lines& lines, const std::vector<bool>& skip = {}) {
         // One pass over the lines from the first, as they lie in memory.
         noteLines_.clear();
         std::size_t count = 0;
         for (const auto& line : lines) {
+            if (noteLines_.size() < skip.size() && skip[noteLines_.size()]) {
+                noteLines_.emplace_back();
+                continue;
+            }
             noteLines_.push_back(withoutTrailingBlanks(lineText(line)));
             if (!noteLines_.back().empty()) count = noteLines_.size();
         }
+        bool first = true;
         for (std::size_t at = 0; at < count; ++at) {
+            if (at < skip.size() && skip[at]) continue;
             const std::string_view line = noteLines_[at];
-            out_ += at == 0 ? "1 NOTE" : "2 CONT";
+            out_ += first ? "1 NOTE" : "2 CONT";
+            first = false;
             if (!line.empty()) {
                 out_ += ' ';
                 appendGedcomValue(out_, line);
@@ -291,13 +335,24 @@ class GedcomWriter {
                      const std::vector<std::string>* notes) {
         recordLine('I', index + 1, "INDI");
         writeName(person.name);
-        writeEvent("BIRT", person.dateOfBirth);
-        writeEvent("DEAT", person.dateOfDeath);
+        std::optional<std::string_view> birth, death;
+        std::vector<bool>& dateLines = dateLines_;
+        dateLines.assign(person.freeText.size(), false);
+        for (std::size_t at = 0; at < person.freeText.size(); ++at) {
+            const std::string_view line = withoutTrailingBlanks(lineText(person.freeText[at]));
+            for (const auto& [label, isBirth] : dateLineLabels) {
+                if (line.substr(0, label.size()) != label) continue;
+                (isBirth ? birth : death) = withoutOuterBlanks(line.substr(label.size()));
+                dateLines[at] = true;
+            }
+        }
+        writeEvent("BIRT", person.dateOfBirth, birth);
+        writeEvent("DEAT", person.dateOfDeath, death);
         if (childOf_[index] != none) pointerLine("FAMC", 'F', numberOf_[childOf_[index]]);
         if (spouseFamily_[index] != none) pointerLine("FAMS", 'F', numberOf_[spouseFamily_[index]]);
         for (std::size_t family : familiesOf_[index])
             if (family != spouseFamily_[index]) pointerLine("FAMS", 'F', numberOf_[family]);
-        writeNote(person.freeText);
+        writeNote(person.freeText, dateLines);
         if (notes) writeNote(*notes);
     }
 
@@ -326,6 +381,7 @@ class GedcomWriter {
     std::vector<Family> families_;
     std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made
     std::vector<IndexLists::Pair> familyChildren_;  // (family, child) in preorder
+    std::vector<bool> dateLines_;  // of the person being written: its lines that hold a date
     IndexLists familiesOf_;
     IndexLists children_;
     std::vector<std::size_t> familyOrder_;     // the families as they are written

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "exchange/gedcom_lines.h"
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
 #include "exchange/text_index.h"
@@ -131,6 +132,14 @@ void setDate(tree::PersonDate& field, const std::string& text) {
     if (!text.empty()) field.set(text);
 }
 
+// The date field of an event: the text a tree of ours wrote beside the date, or the date.
+FieldDate fieldDateOf(const GedcomFile& file, TextSpan date, TextSpan typed) {
+    if (typed.empty()) return dateFromGedcom(file.at(date));
+    FieldDate field{toCp437ClosestLetters(gedcomText(file.at(typed))), true};
+    if (field.text.size() > tree::PersonDate::capacity) return dateFromGedcom(file.at(date));
+    return field;
+}
+
 class TreeBuilder {
   public:
     TreeBuilder(const GedcomFile& file, std::size_t root)
@@ -160,7 +169,7 @@ class TreeBuilder {
         }
         tree::PersonNode person;
         for (std::size_t at = 0; at < count; ++at) {
-            if (fillPerson(at, person)) ++counts.notesCut;
+            if (fillPerson(at, person, counts)) ++counts.notesCut;
             const std::size_t parent = placement_.parentAt[at];
             take(person, tree::LinkPresence{parent != none, firstChild[at] != none,
                                             parent != none && lastChild[parent] != at,
@@ -188,7 +197,7 @@ class TreeBuilder {
     }
 
     // Returns true when the notes were cut.
-    bool fillPerson(std::size_t at, tree::PersonNode& person) {
+    bool fillPerson(std::size_t at, tree::PersonNode& person, ImportCounts& counts) {
         const std::size_t self = placement_.individuals[at];
         const GedcomIndividual& individual = file_.individuals[self];
         tree::clearPersonNode(person);
@@ -212,13 +221,27 @@ class TreeBuilder {
             person.spouseName = nameOf(partner);
             break;
         }
-        setDate(person.dateOfBirth, dateFromGedcom(file_.at(individual.birthDate)));
+        std::vector<std::string> lines;
+        // A date that the field cannot hold whole is kept in a text line as well.
+        auto keep = [&](const FieldDate& field, TextSpan date, const char* label) {
+            if (field.whole) return;
+            lines.push_back(label + gedcomText(file_.at(date)));
+            ++counts.datesInText;
+        };
+        const FieldDate birth = fieldDateOf(file_, individual.birthDate, individual.birthText);
+        setDate(person.dateOfBirth, birth.text);
+        keep(birth, individual.birthDate, "date of birth: ");
         if (individual.died) {
-            const std::string death = dateFromGedcom(file_.at(individual.deathDate));
+            const FieldDate death = fieldDateOf(file_, individual.deathDate, individual.deathText);
             // Without a date of death the person would count as living.
-            setDate(person.dateOfDeath, death.empty() ? "?" : death);
+            setDate(person.dateOfDeath, death.text.empty() ? "?" : death.text);
+            keep(death, individual.deathDate, "date of death: ");
         }
-        return fillFreeText(noteLinesOf(file_, self, person.freeText.size()), person.freeText);
+        std::vector<std::string> notes = noteLinesOf(file_, self, person.freeText.size());
+        if (lines.empty()) return fillFreeText(notes, person.freeText);
+        lines.insert(lines.end(), std::make_move_iterator(notes.begin()),
+                     std::make_move_iterator(notes.end()));
+        return fillFreeText(lines, person.freeText);
     }
 
     const GedcomFile& file_;

@@ -19,6 +19,7 @@ struct ImportCounts {
     std::size_t namesMadeUnique = 0;
     std::size_t repeatedDescendants = 0;  // times a descendant was reached again
     std::size_t notesCut = 0;             // persons whose notes did not fit the ten lines
+    std::size_t datesInText = 0;          // dates the date fields could not hold whole
 };
 
 struct ImportedTree {

@@ -26,6 +26,7 @@ enum class Tag {
     birth,
     death,
     date,
+    typedDate,
     childOf,
     partnerIn,
     husband,
@@ -68,6 +69,8 @@ Tag tagOf(std::string_view tag) {
             return Tag::death;
         case packedTag("DATE"):
             return Tag::date;
+        case packedTag("_TXT"):
+            return Tag::typedDate;
         case packedTag("FAMC"):
             return Tag::childOf;
         case packedTag("FAMS"):
@@ -225,6 +228,10 @@ class RecordReader {
             individual.birthDate = span(line.value);
         if (tag == Tag::date && event == Tag::death && individual.deathDate.empty())
             individual.deathDate = span(line.value);
+        if (tag == Tag::typedDate && event == Tag::birth && individual.birthText.empty())
+            individual.birthText = span(line.value);
+        if (tag == Tag::typedDate && event == Tag::death && individual.deathText.empty())
+            individual.deathText = span(line.value);
         if (inFirstName_ && tag == Tag::givenName) givenName_ = line.value;
         if (inFirstName_ && tag == Tag::surname) surname_ = line.value;
     }

@@ -24,13 +24,14 @@ struct TextSpan {
 
 // Values are parts of the file's text (UTF-8), as written: "@" may stand doubled.
 struct GedcomIndividual {
-    TextSpan xref;                 // without its @ signs
-    std::string_view name;         // the first NAME: "Given /Surname/", or its GIVN and SURN
-    TextSpan birthDate;            // the DATE of the first birth that has one
-    TextSpan deathDate;            // the DATE of the first death that has one
-    std::uint32_t firstNote = 0;   // the individual's NOTEs: GedcomFile::notes from here...
-    std::uint32_t endOfNotes = 0;  // ...to before here
-    bool died = false;             // a death is recorded, with a date or without
+    TextSpan xref;                  // without its @ signs
+    std::string_view name;          // the first NAME: "Given /Surname/", or its GIVN and SURN
+    TextSpan birthDate;             // the DATE of the first birth that has one
+    TextSpan deathDate;             // the DATE of the first death that has one
+    TextSpan birthText, deathText;  // a _TXT beside it: the date as a tree of ours had it
+    std::uint32_t firstNote = 0;    // the individual's NOTEs: GedcomFile::notes from here...
+    std::uint32_t endOfNotes = 0;   // ...to before here
+    bool died = false;              // a death is recorded, with a date or without
 };
 
 struct GedcomFamily {

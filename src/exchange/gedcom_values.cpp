@@ -3,61 +3,14 @@
 #include <algorithm>
 
 #include "core/name_case.h"
-#include "exchange/day_month_dates.h"
+#include "exchange/gedcom_dates.h"
 #include "exchange/gedcom_lines.h"
 #include "exchange/outside_text.h"
 
 namespace exchange {
 namespace {
 
-constexpr std::size_t dateLength = tree::PersonDate::capacity;
 constexpr std::size_t lineLength = tree::FreeTextLine::capacity;
-
-constexpr std::array<std::string_view, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::optional<int> numberOf(std::string_view digits, std::size_t minDigits, std::size_t maxDigits) {
-    if (digits.size() < minDigits || digits.size() > maxDigits) return std::nullopt;
-    int value = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        value = value * 10 + (digit - '0');
-    }
-    return value;
-}
-
-std::optional<int> monthNumber(std::string_view name) {
-    if (name.size() != 3) return std::nullopt;
-    char upper[3];
-    for (std::size_t at = 0; at < 3; ++at)
-        upper[at] =
-            name[at] >= 'a' && name[at] <= 'z' ? static_cast<char>(name[at] - 'a' + 'A') : name[at];
-    for (std::size_t at = 0; at < monthNames.size(); ++at)
-        if (std::string_view(upper, 3) == monthNames[at]) return static_cast<int>(at + 1);
-    return std::nullopt;
-}
-
-// The next word of the text, which it consumes.
-std::string_view nextWord(std::string_view& text) {
-    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    text.remove_prefix(end);
-    return word;
-}
-
-// "5 MAR 1850", after a Gregorian calendar escape if there is one, as 5.3.1850.
-std::optional<std::string> exactDate(std::string_view value) {
-    constexpr std::string_view gregorian = "@#DGREGORIAN@";
-    if (value.substr(0, gregorian.size()) == gregorian) value.remove_prefix(gregorian.size());
-    auto day = numberOf(nextWord(value), 1, 2);
-    auto month = monthNumber(nextWord(value));
-    auto year = numberOf(nextWord(value), 4, 4);
-    if (!day || !month || !year || !nextWord(value).empty() || *day < 1 ||
-        *day > daysInMonth(*month, *year))
-        return std::nullopt;
-    return std::to_string(*day) + "." + std::to_string(*month) + "." + std::to_string(*year);
-}
 
 // Slashes mark the surname; one between two letters also parts two words.
 void removeSlashes(std::string& name) {
@@ -127,29 +80,20 @@ core::NameField nameFromGedcom(std::string_view value) {
     return field;
 }
 
-void appendGedcomDate(std::string& gedcom, std::string_view cp437) {
+std::string gedcomDateValue(std::string_view cp437) {
     const std::string_view text = withoutOuterBlanks(cp437);
-    if (auto date = readDayMonthDate(text); date && date->year) {
-        gedcom += std::to_string(date->day);
-        gedcom += ' ';
-        gedcom += monthNames[date->month - 1];
-        gedcom += ' ';
-        gedcom += std::to_string(*date->year);
-        return;
-    }
-    gedcom += '(';
-    appendGedcomValue(gedcom, text);
-    gedcom += ')';
+    if (auto date = gedcomDateOfField(text)) return *date;
+    std::string phrase = "(";
+    appendGedcomValue(phrase, text);
+    return phrase + ")";
 }
 
-std::string dateFromGedcom(std::string_view gedcomValue) {
-    const std::string unescaped = gedcomText(gedcomValue);
-    std::string_view value = withoutOuterBlanks(unescaped);
-    if (auto exact = exactDate(value)) return *exact;
-    if (value.size() >= 2 && value.front() == '(' && value.back() == ')')
-        value = withoutOuterBlanks(value.substr(1, value.size() - 2));
-    const std::string text = toCp437ClosestLetters(value);
-    return std::string(withoutTrailingBlanks(std::string_view(text).substr(0, dateLength)));
+bool dateNeedsItsText(std::string_view cp437, std::string_view written) {
+    return fieldDateOfGedcom(gedcomText(written)).text != withoutOuterBlanks(cp437);
+}
+
+FieldDate dateFromGedcom(std::string_view gedcomValue) {
+    return fieldDateOfGedcom(gedcomText(gedcomValue));
 }
 
 std::optional<std::string> yearOfDate(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/short_string.h"
+#include "exchange/gedcom_dates.h"
 #include "tree/nodes.h"
 
 namespace exchange {
@@ -26,14 +27,18 @@ void appendGedcomName(std::string& gedcom, const core::NameField& name);
 // known.
 core::NameField nameFromGedcom(std::string_view value);
 
-// A DATE value for a date as typed, added to a GEDCOM text: "5 MAR 1850" for 5.3.1850, any
-// other text as a date phrase in parentheses, "(ABT 1850)".
+// The DATE value for a date field's text: a GEDCOM date where the field's notation or what a
+// person types reads as one (see gedcom_dates.h), else the text as a date phrase in
+// parentheses, "(3.11)".
 // Pre: the date has text.
-void appendGedcomDate(std::string& gedcom, std::string_view cp437);
+std::string gedcomDateValue(std::string_view cp437);
 
-// A date field's text for a DATE value as written: "d.m.yyyy" for a date of day, month and year,
-// the text of a date phrase without its parentheses, else the value; CP437, at most 12 characters.
-std::string dateFromGedcom(std::string_view value);
+// True when the DATE value written for a date field does not bring the field's text back on
+// import, so the text goes with it ("n. 1850" is written ABT 1850, which comes back as ~1850).
+bool dateNeedsItsText(std::string_view cp437, std::string_view written);
+
+// A date field's text for a DATE value as written (with "@@"), see fieldDateOfGedcom.
+FieldDate dateFromGedcom(std::string_view value);
 
 // The first four-digit number in a date: the year, in most dates.
 std::optional<std::string> yearOfDate(std::string_view text);

@@ -104,7 +104,7 @@ TEST(GedcomImport, DatesAndNotes) {
     EXPECT_EQ(fieldText(karl.freeText[2]), "Second line.");
     EXPECT_EQ(karl.freeText[3].text(), std::string(80, ' '));
     const tree::PersonNode& olga = personNamed(tree, "OLGA WISNIEWSKA");
-    EXPECT_EQ(olga.dateOfBirth.text(), "BET 1880 AND");
+    EXPECT_EQ(olga.dateOfBirth.text(), "1880-1885");
     EXPECT_EQ(olga.dateOfDeath.text(), std::string(12, ' '));
     EXPECT_EQ(fieldText(olga.freeText[9]), "10");
 }
@@ -128,7 +128,7 @@ TEST(GedcomImport, AChosenRootHasItsParentsAndANoteRecordByPointer) {
     EXPECT_EQ(fieldText(johan.persons.front().freeText[0]), "Came from Sweden @ 1825.");
     EXPECT_EQ(fieldText(johan.persons.front().freeText[1]), "Farmer.");
     EXPECT_EQ(johan.persons.front().dateOfBirth.text(), "12.3.1801");
-    EXPECT_EQ(johan.persons.front().dateOfDeath.text(), "ABT 1870");
+    EXPECT_EQ(johan.persons.front().dateOfDeath.text(), "~1870");
 }
 
 }  // namespace

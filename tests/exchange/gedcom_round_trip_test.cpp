@@ -121,7 +121,8 @@ TEST(GedcomRoundTrip, TheExportHasTheLinesOfEachField) {
              "1 NOTE The first of the family we know of.\n2 CONT\n2 CONT   see the church book @@ "
              "p. 12\n",
              "1 NOTE Äiti ja tytär: å ö ü ╔═╗\n",
-             "1 NAME CECILIA /LIND/\n1 BIRT\n2 DATE (n. 1905)\n",
+             // A date typed in other words than the notation of the fields has its text beside.
+             "1 NAME CECILIA /LIND/\n1 BIRT\n2 DATE ABT 1905\n2 _TXT n. 1905\n",
              // A living person has no death; a death of "?" is a death with a phrase.
              "1 NAME OLLI /AHO/\n1 DEAT\n2 DATE (?)\n",
              "1 NAME PAULI /AHO/\n1 FAMC",
