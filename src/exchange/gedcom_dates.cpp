@@ -34,19 +34,6 @@ std::string upper(std::string_view text) {
     return result;
 }
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        at = end;
-    }
-    return words;
-}
-
 // One date of a GEDCOM date value: [calendar] [[day] month] year[/yy].
 struct CalendarDate {
     bool julian = false;
@@ -114,7 +101,7 @@ struct DateValue {
 };
 
 std::optional<DateValue> readDateValue(std::string_view value) {
-    std::vector<std::string_view> words = wordsOf(value);
+    std::vector<std::string_view> words = blankSeparatedWords(value);
     if (words.empty()) return std::nullopt;
     const std::string keyword = upper(words.front());
     DateValue read;
@@ -152,7 +139,7 @@ std::optional<DateValue> readDateValue(std::string_view value) {
     } else if (keyword == "INT") {
         // An interpreted date: the date, and after it the phrase it was read from.
         const std::size_t phrase = value.find('(');
-        read.first = readCalendarDate(wordsOf(value.substr(3, phrase - 3)));
+        read.first = readCalendarDate(blankSeparatedWords(value.substr(3, phrase - 3)));
     } else {
         read.first = readCalendarDate(words);
     }

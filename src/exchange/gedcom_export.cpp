@@ -70,7 +70,9 @@ class PartnerFamilies {
 constexpr std::pair<std::string_view, bool> dateLineLabels[] = {
     {"date of birth: ", true},
     {"date of death: ", false},
-    {"syntym\x84aika: ", true},
+    {"syntym\x84"
+     "aika: ",
+     true},
     {"kuolinaika: ", false},
 };
 

@@ -30,12 +30,12 @@ struct Spelling {
     char32_t character;
     std::string_view closest;
 };
-constexpr std::array<Spelling, 26> spellings = {{
+constexpr std::array<Spelling, 27> spellings = {{
     {0x00DE, "TH"}, {0x00FE, "th"},  {0x0132, "IJ"}, {0x0133, "ij"}, {0x0152, "OE"}, {0x0153, "oe"},
     {0x0218, "S"},  {0x0219, "s"},   {0x021A, "T"},  {0x021B, "t"},  {0x02B9, "'"},  {0x02BA, "\""},
     {0x02BB, "'"},  {0x02BC, "'"},   {0x2010, "-"},  {0x2011, "-"},  {0x2012, "-"},  {0x2013, "-"},
     {0x2014, "-"},  {0x2018, "'"},   {0x2019, "'"},  {0x201A, "'"},  {0x201C, "\""}, {0x201D, "\""},
-    {0x201E, "\""}, {0x2026, "..."},
+    {0x201E, "\""}, {0x2026, "..."}, {0x2044, "/"},
 }};
 
 bool isCombiningMark(char32_t character) {
@@ -97,6 +97,11 @@ void appendClosest(std::string& out, char32_t character) {
     } else {
         out += '?';
     }
+}
+
+bool isSpacingAccent(char32_t character) {
+    return character == 0x00A8 || character == 0x00AF || character == 0x00B4 ||
+           character == 0x00B8 || (character >= 0x02C6 && character <= 0x02DD);
 }
 
 }  // namespace
@@ -164,6 +169,30 @@ std::string withoutControls(std::string_view text) {
     for (char& character : shown)
         if (static_cast<unsigned char>(character) < 0x20 || character == 0x7f) character = '?';
     return shown;
+}
+
+std::string withoutSpacingAccents(std::string_view utf8) {
+    if (isPrintableAscii(utf8)) return std::string(utf8);
+    std::string kept;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        if (!isSpacingAccent(platform::decodeUtf8(utf8, at)))
+            kept.append(utf8.substr(start, at - start));
+    }
+    return kept;
+}
+
+std::vector<std::string_view> blankSeparatedWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
 }
 
 }  // namespace exchange

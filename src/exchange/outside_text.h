@@ -3,6 +3,7 @@
 // records.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace exchange {
 
@@ -18,6 +19,13 @@ std::string toCp437ClosestLetters(std::string_view utf8);
 // Text from a file as a message prints it: control characters, which would act on the
 // terminal, become "?".
 std::string withoutControls(std::string_view text);
+
+// UTF-8 without the accents that stand alone as characters of their own (´ ¨ ¸ ¯ ˆ ˇ ˘ ˙ ˚ ˛
+// ˜ ˝), which names from other programs carry where a letter with its accent was meant.
+std::string withoutSpacingAccents(std::string_view utf8);
+
+// The words of a text, between runs of blanks.
+std::vector<std::string_view> blankSeparatedWords(std::string_view text);
 
 // The text without the blanks at its start and end, or at its end only.
 std::string_view withoutOuterBlanks(std::string_view text);
