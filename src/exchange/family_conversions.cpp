@@ -38,6 +38,11 @@ void printImport(const GedcomFileImport& imported) {
               << "notes cut: " << counts.notesCut << "\n";
     if (counts.datesInText > 0)
         std::cout << "dates kept in the text as well: " << counts.datesInText << "\n";
+    if (counts.factsInText > 0)
+        std::cout << "facts written to the text (sex, places, marriages...): " << counts.factsInText
+                  << "\n";
+    if (counts.factsDropped > 0)
+        std::cout << "facts dropped, past the ten lines: " << counts.factsDropped << "\n";
     if (imported.unreadableLines > 0)
         std::cout << "lines skipped as unreadable or out of place: " << imported.unreadableLines
                   << "\n";

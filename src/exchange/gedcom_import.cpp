@@ -221,7 +221,8 @@ class TreeBuilder {
             person.spouseName = nameOf(partner);
             break;
         }
-        std::vector<std::string> lines;
+        std::vector<std::string> lines = factLinesOf(self);
+        counts.factsInText += lines.size();
         // A date that the field cannot hold whole is kept in a text line as well.
         auto keep = [&](const FieldDate& field, TextSpan date, const char* label) {
             if (field.whole) return;
@@ -239,10 +240,63 @@ class TreeBuilder {
         }
         std::vector<std::string> notes = noteLinesOf(file_, self, person.freeText.size());
         if (lines.empty()) return fillFreeText(notes, person.freeText);
+        if (lines.size() > person.freeText.size())
+            counts.factsDropped += lines.size() - person.freeText.size();
         lines.insert(lines.end(), std::make_move_iterator(notes.begin()),
                      std::make_move_iterator(notes.end()));
         return fillFreeText(lines, person.freeText);
     }
+
+    // The facts of an individual that the tree has no field for, as lines of its text.
+    std::vector<std::string> factLinesOf(std::size_t self) {
+        const GedcomIndividual& individual = file_.individuals[self];
+        std::vector<std::string> lines;
+        std::string_view values[factKinds] = {};
+        for (std::size_t at = individual.firstFact; at < individual.endOfFacts; ++at)
+            values[static_cast<std::size_t>(file_.facts[at].kind)] =
+                file_.at(file_.facts[at].value);
+        auto value = [&](FactKind kind) { return values[static_cast<std::size_t>(kind)]; };
+        auto add = [&](std::string_view label, std::string_view text) {
+            if (!text.empty()) lines.push_back(std::string(label) + gedcomText(text));
+        };
+        add("sex: ", value(FactKind::sex));
+        add("born in: ", value(FactKind::birthPlace));
+        add("died in: ", value(FactKind::deathPlace));
+        add("christened: ",
+            eventText(value(FactKind::christeningDate), value(FactKind::christeningPlace)));
+        add("buried: ", eventText(value(FactKind::burialDate), value(FactKind::burialPlace)));
+        for (std::size_t family : file_.partnerIn[self]) {
+            const GedcomFamily& marriage = file_.families[family];
+            if (marriage.marriageDate.empty() && marriage.marriagePlace.empty()) continue;
+            std::string text =
+                eventText(file_.at(marriage.marriageDate), file_.at(marriage.marriagePlace));
+            const std::size_t partner = otherPartner(file_, family, self);
+            if (partner != none)
+                text += " (" +
+                        glyphsAsUtf8(std::string(
+                            withoutTrailingBlanks(core::nameFieldView(nameOf(partner))))) +
+                        ")";
+            lines.push_back("married: " + text);
+        }
+        add("occupation: ", value(FactKind::occupation));
+        add("title: ", value(FactKind::title));
+        add("residence: ", value(FactKind::residence));
+        return lines;
+    }
+
+    // "5.3.1850 in Turku": the date in the fields' notation when it is whole there, else as
+    // GEDCOM has it, and the place after "in".
+    static std::string eventText(std::string_view date, std::string_view place) {
+        std::string text;
+        if (!date.empty()) {
+            const FieldDate field = dateFromGedcom(date);
+            text = field.whole ? glyphsAsUtf8(field.text) : gedcomText(date);
+        }
+        if (!place.empty()) text += (text.empty() ? "in " : " in ") + gedcomText(place);
+        return text;
+    }
+
+    static constexpr std::size_t factKinds = static_cast<std::size_t>(FactKind::residence) + 1;
 
     const GedcomFile& file_;
     Placement placement_;

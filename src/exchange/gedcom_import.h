@@ -20,6 +20,8 @@ struct ImportCounts {
     std::size_t repeatedDescendants = 0;  // times a descendant was reached again
     std::size_t notesCut = 0;             // persons whose notes did not fit the ten lines
     std::size_t datesInText = 0;          // dates the date fields could not hold whole
+    std::size_t factsInText = 0;          // sex, places, marriages... written as lines of the text
+    std::size_t factsDropped = 0;         // such lines that did not fit in the ten
 };
 
 struct ImportedTree {

@@ -27,6 +27,14 @@ enum class Tag {
     death,
     date,
     typedDate,
+    place,
+    sex,
+    christening,
+    burial,
+    marriage,
+    occupation,
+    title,
+    residence,
     childOf,
     partnerIn,
     husband,
@@ -71,6 +79,22 @@ Tag tagOf(std::string_view tag) {
             return Tag::date;
         case packedTag("_TXT"):
             return Tag::typedDate;
+        case packedTag("PLAC"):
+            return Tag::place;
+        case packedTag("SEX"):
+            return Tag::sex;
+        case packedTag("CHR"):
+            return Tag::christening;
+        case packedTag("BURI"):
+            return Tag::burial;
+        case packedTag("MARR"):
+            return Tag::marriage;
+        case packedTag("OCCU"):
+            return Tag::occupation;
+        case packedTag("TITL"):
+            return Tag::title;
+        case packedTag("RESI"):
+            return Tag::residence;
         case packedTag("FAMC"):
             return Tag::childOf;
         case packedTag("FAMS"):
@@ -124,6 +148,12 @@ class RecordReader {
             takeIndividualLine(line, tag);
         } else if (kind_ == Kind::family && line.level == 1) {
             takeFamilyLine(line, tag);
+        } else if (kind_ == Kind::family && line.level == 2 && tags_[1] == Tag::marriage) {
+            GedcomFamily& family = file_.families.back();
+            if (tag == Tag::date && family.marriageDate.empty())
+                family.marriageDate = span(line.value);
+            if (tag == Tag::place && family.marriagePlace.empty())
+                family.marriagePlace = span(line.value);
         }
     }
 
@@ -169,6 +199,7 @@ class RecordReader {
     void closeIndividual() {
         GedcomIndividual& individual = file_.individuals.back();
         individual.endOfNotes = noteCount();
+        individual.endOfFacts = static_cast<std::uint32_t>(file_.facts.size());
         if (individual.name.find_first_not_of(" /") == std::string_view::npos &&
             !(givenName_.empty() && surname_.empty()))
             individual.name = file_.composedNames.emplace_back(std::string(givenName_) + " /" +
@@ -183,16 +214,26 @@ class RecordReader {
             GedcomIndividual& individual = file_.individuals.emplace_back();
             individual.xref = span(line.xref);
             individual.firstNote = noteCount();
+            individual.firstFact = static_cast<std::uint32_t>(file_.facts.size());
             nameTaken_ = inFirstName_ = false;
             givenName_ = surname_ = {};
         } else if (tag == Tag::family) {
             kind_ = Kind::family;
-            file_.families.push_back({span(line.xref)});
+            file_.families.push_back({span(line.xref), {}, {}});
         } else if (tag == Tag::note && !line.xref.empty()) {
             // A second record of one identifier is not read.
             if (noteRecordByXref_.insert(line.xref, noteRecords_.size()) == noteRecords_.size())
                 startNote(noteRecords_.emplace_back(), 0, line.value);
         }
+    }
+
+    // A fact with a value; the first of each kind counts.
+    void fact(FactKind kind, std::string_view value) {
+        if (value.find_first_not_of(' ') == std::string_view::npos) return;
+        const auto individual = static_cast<std::uint32_t>(file_.individuals.size() - 1);
+        for (std::size_t at = file_.individuals.back().firstFact; at < file_.facts.size(); ++at)
+            if (file_.facts[at].kind == kind) return;
+        file_.facts.push_back({individual, kind, span(value)});
     }
 
     void pointer(LinkKind kind, std::size_t owner, std::string_view value) {
@@ -209,6 +250,13 @@ class RecordReader {
                 nameTaken_ = inFirstName_ = true;
             } else if (tag == Tag::death) {
                 individual.died = true;
+            } else if (tag == Tag::sex || tag == Tag::occupation || tag == Tag::title ||
+                       tag == Tag::residence) {
+                fact(tag == Tag::sex          ? FactKind::sex
+                     : tag == Tag::occupation ? FactKind::occupation
+                     : tag == Tag::title      ? FactKind::title
+                                              : FactKind::residence,
+                     line.value);
             } else if (tag == Tag::childOf) {
                 pointer(LinkKind::childOf, owner, line.value);
             } else if (tag == Tag::partnerIn) {
@@ -228,6 +276,16 @@ class RecordReader {
             individual.birthDate = span(line.value);
         if (tag == Tag::date && event == Tag::death && individual.deathDate.empty())
             individual.deathDate = span(line.value);
+        if (tag == Tag::place) {
+            if (event == Tag::birth) fact(FactKind::birthPlace, line.value);
+            if (event == Tag::death) fact(FactKind::deathPlace, line.value);
+            if (event == Tag::christening) fact(FactKind::christeningPlace, line.value);
+            if (event == Tag::burial) fact(FactKind::burialPlace, line.value);
+            if (event == Tag::residence) fact(FactKind::residence, line.value);
+        }
+        if (tag == Tag::date && event == Tag::christening)
+            fact(FactKind::christeningDate, line.value);
+        if (tag == Tag::date && event == Tag::burial) fact(FactKind::burialDate, line.value);
         if (tag == Tag::typedDate && event == Tag::birth && individual.birthText.empty())
             individual.birthText = span(line.value);
         if (tag == Tag::typedDate && event == Tag::death && individual.deathText.empty())

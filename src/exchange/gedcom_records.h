@@ -31,11 +31,35 @@ struct GedcomIndividual {
     TextSpan birthText, deathText;  // a _TXT beside it: the date as a tree of ours had it
     std::uint32_t firstNote = 0;    // the individual's NOTEs: GedcomFile::notes from here...
     std::uint32_t endOfNotes = 0;   // ...to before here
+    std::uint32_t firstFact = 0;    // its facts: GedcomFile::facts from here...
+    std::uint32_t endOfFacts = 0;   // ...to before here
     bool died = false;              // a death is recorded, with a date or without
 };
 
 struct GedcomFamily {
     TextSpan xref;
+    TextSpan marriageDate, marriagePlace;  // of its first MARR
+};
+
+// What the tree has no field for, as a person's lines keep it.
+enum class FactKind : std::uint8_t {
+    sex,
+    birthPlace,
+    deathPlace,
+    christeningDate,
+    christeningPlace,
+    burialDate,
+    burialPlace,
+    occupation,
+    title,
+    residence,
+};
+
+// One such fact of an individual: the value of its line.
+struct GedcomFact {
+    std::uint32_t individual;
+    FactKind kind;
+    TextSpan value;
 };
 
 // One NOTE: lines of GedcomFile::noteParts from `begin` to before `end`.
@@ -66,6 +90,7 @@ struct GedcomFile {
     IndexLists partners;            // for each family: HUSB and WIFE
     IndexLists children;            // for each family: CHIL
     std::vector<GedcomNote> notes;  // the NOTEs of individuals, by pointer or not
+    std::vector<GedcomFact> facts;  // in file order, so each individual's lie together
     // A deque, so a file of many note lines never holds two copies of them while it grows.
     std::deque<GedcomNotePart> noteParts;
     std::size_t unreadableLines = 0;  // lines skipped: no GEDCOM line, or out of place
