@@ -125,8 +125,11 @@ TEST(GedcomImport, AChosenRootHasItsParentsAndANoteRecordByPointer) {
     EXPECT_FALSE(individualNamed(*file, "@I99@"));
     const ImportedTree johan = importDescendants(*file, *individualNamed(*file, "I1"));
     EXPECT_EQ(fieldText(johan.persons.front().name), "JOHAN LIND");
-    EXPECT_EQ(fieldText(johan.persons.front().freeText[0]), "Came from Sweden @ 1825.");
-    EXPECT_EQ(fieldText(johan.persons.front().freeText[1]), "Farmer.");
+    // The facts the tree has no field for come first, then the notes.
+    EXPECT_EQ(fieldText(johan.persons.front().freeText[0]), "sex: M");
+    EXPECT_EQ(fieldText(johan.persons.front().freeText[1]), "born in: Turku");
+    EXPECT_EQ(fieldText(johan.persons.front().freeText[2]), "Came from Sweden @ 1825.");
+    EXPECT_EQ(fieldText(johan.persons.front().freeText[3]), "Farmer.");
     EXPECT_EQ(johan.persons.front().dateOfBirth.text(), "12.3.1801");
     EXPECT_EQ(johan.persons.front().dateOfDeath.text(), "~1870");
 }
