@@ -44,24 +44,27 @@ std::optional<std::filesystem::path> notesPathOf(const std::string& treePath) {
     const std::filesystem::path tree(treePath);
     std::string name = tree.filename().string();
     name = name.substr(0, name.rfind('.')) + ".doc";
-    const std::filesystem::path directory =
-        tree.has_parent_path() ? tree.parent_path() : std::filesystem::path(".");
     std::error_code error;
-    std::optional<std::filesystem::path> found;
-    if (std::filesystem::is_regular_file(directory / name, error)) {
-        found = directory / name;
-    } else {
-        for (const auto& entry : std::filesystem::directory_iterator(directory, error))
-            if (!found && equalIgnoringCase(entry.path().filename().string(), name) &&
-                entry.is_regular_file(error))
-                found = entry.path();
-    }
+    const std::optional<std::filesystem::path> found = fileBeside(treePath, name);
     // A tree file named like a notes file has no notes file of its own.
     if (found && std::filesystem::equivalent(*found, tree, error)) return std::nullopt;
     return found;
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> fileBeside(const std::string& path, const std::string& name) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path directory =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(directory / name, error)) return directory / name;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+        if (equalIgnoringCase(entry.path().filename().string(), name) &&
+            entry.is_regular_file(error))
+            return entry.path();
+    return std::nullopt;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path, FileError& error) {
     OpenFile file = openForReading(path, error);

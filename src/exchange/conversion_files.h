@@ -4,6 +4,7 @@
 // so that a failure leaves no partial file.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -61,6 +62,10 @@ using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // read, is not a regular file, or holds no root.
 template <typename Node>
 OpenFile openTreeFile(const std::string& path, FileError& error);
+
+// The regular file `name` in the directory of `path`, in any letter case (an exact match
+// first); none when there is no such file.
+std::optional<std::filesystem::path> fileBeside(const std::string& path, const std::string& name);
 
 // The notes file beside a tree file: its name with ".doc" for the extension, in any letter
 // case; none when there is no such file.

@@ -43,6 +43,16 @@ void printImport(const GedcomFileImport& imported) {
                   << "\n";
     if (counts.factsDropped > 0)
         std::cout << "facts dropped, past the ten lines: " << counts.factsDropped << "\n";
+    if (!counts.pictures.empty())
+        std::cout << "pictures named in first text lines: " << counts.pictures.size() << "\n";
+    if (!imported.missingPictures.empty()) {
+        std::cout << "pictures not beside the tree:";
+        for (const std::string& name : imported.missingPictures) std::cout << " " << name;
+        std::cout << "\n";
+    }
+    if (counts.picturesLeftOut > 0)
+        std::cout << "pictures left out (not a PCX file of a short name): "
+                  << counts.picturesLeftOut << "\n";
     if (imported.unreadableLines > 0)
         std::cout << "lines skipped as unreadable or out of place: " << imported.unreadableLines
                   << "\n";

@@ -3,12 +3,16 @@
 #include <charconv>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "exchange/fact_lines.h"
+#include "exchange/gedcom_dates.h"
 #include "exchange/gedcom_values.h"
 #include "exchange/index_lists.h"
 #include "exchange/outside_text.h"
+#include "genealogy/show_photo.h"
 #include "tree/tree_walk.h"
 
 namespace exchange {
@@ -65,17 +69,6 @@ class PartnerFamilies {
 
 // The tree is walked twice: once for its families, once to write its persons, so no more of it
 // needs to be at hand than one person at a time.
-// The text lines that keep a date the field could not hold whole, as the import writes them
-// and in Finnish; the export writes their date as the event's.
-constexpr std::pair<std::string_view, bool> dateLineLabels[] = {
-    {"date of birth: ", true},
-    {"date of death: ", false},
-    {"syntym\x84"
-     "aika: ",
-     true},
-    {"kuolinaika: ", false},
-};
-
 class GedcomWriter {
   public:
     explicit GedcomWriter(const PersonWalk& persons) : persons_(persons) {
@@ -99,6 +92,7 @@ class GedcomWriter {
             out_.clear();
         };
         writeHeader();
+        sex_.assign(personCount(), 0);
         std::size_t index = 0;
         // The walk ends early when a write fails, or when the tree has more persons than before.
         persons_([&](const tree::PersonNode& person, int) {
@@ -256,26 +250,84 @@ class GedcomWriter {
 
     // `whole` is the date as a text line keeps it when the field could not hold it all.
     void writeEvent(std::string_view tag, const tree::PersonDate& date,
-                    std::optional<std::string_view> whole) {
+                    const std::optional<std::string>& whole, std::string_view place) {
         const std::string_view text = withoutOuterBlanks(lineText(date));
-        if (text.empty() && !whole) return;
+        if (text.empty() && !whole && place.empty()) return;
         out_ += "1 ";
         out_ += tag;
-        out_ += "\n2 DATE ";
+        out_ += '\n';
         if (whole) {
+            out_ += "2 DATE ";
             appendDateOfLine(*whole);
             out_ += '\n';
-            return;
+        } else if (!text.empty()) {
+            const std::string value = gedcomDateValue(text);
+            out_ += "2 DATE " + value + "\n";
+            // The field's own text, where the date alone would come back in other words.
+            if (dateNeedsItsText(text, value)) {
+                out_ += "2 _TXT ";
+                appendGedcomValue(out_, text);
+                out_ += '\n';
+            }
         }
-        const std::string value = gedcomDateValue(text);
-        out_ += value;
+        writePlace(place);
+    }
+
+    // An event of a text line: its date, in the fields' notation or as GEDCOM has it, and its
+    // place.
+    void writeEvent(std::string_view tag, const EventLine& event) {
+        out_ += "1 ";
+        out_ += tag;
         out_ += '\n';
-        // The field's own text, where the date alone would come back in other words.
-        if (dateNeedsItsText(text, value)) {
-            out_ += "2 _TXT ";
-            appendGedcomValue(out_, text);
-            out_ += '\n';
+        writeDateOfLine(event.date);
+        writePlace(event.place);
+    }
+
+    void writeDateOfLine(std::string_view date) {
+        if (date.empty()) return;
+        out_ += "2 DATE ";
+        if (auto gedcom = gedcomDateOfField(date))
+            out_ += *gedcom;
+        else
+            appendDateOfLine(date);
+        out_ += '\n';
+    }
+
+    void writePlace(std::string_view place) {
+        if (place.empty()) return;
+        out_ += "2 PLAC ";
+        appendGedcomValue(out_, place);
+        out_ += '\n';
+    }
+
+    // The person's own picture, "*TALO.PCX" in the first text line, as an OBJE of that file;
+    // the line is then no note line.
+    void writePicture(const tree::PersonNode& person, std::vector<bool>& factLines) {
+        const std::string_view line = lineText(person.freeText[0]);
+        if (line.empty() || line.front() != '*') return;
+        const std::string_view name =
+            withoutOuterBlanks(line.substr(1, genealogy::photoNameLength));
+        if (name.empty()) return;
+        out_ += "1 OBJE\n2 FILE ";
+        appendGedcomValue(out_, name);
+        out_ += '\n';
+        if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+            std::string form(name.substr(dot + 1));
+            for (char& character : form)
+                if (character >= 'A' && character <= 'Z')
+                    character = static_cast<char>(character + 32);
+            out_ += "3 FORM " + form + "\n";
         }
+        factLines[0] = true;
+    }
+
+    void writeValue(std::string_view tag, std::string_view value) {
+        if (value.empty()) return;
+        out_ += "1 ";
+        out_ += tag;
+        out_ += ' ';
+        appendGedcomValue(out_, value);
+        out_ += '\n';
     }
 
     // A date as a text line has it: a calendar escape ("@#DFRENCH R@") as it is, the rest
@@ -337,40 +389,93 @@ class GedcomWriter {
                      const std::vector<std::string>* notes) {
         recordLine('I', index + 1, "INDI");
         writeName(person.name);
-        std::optional<std::string_view> birth, death;
-        std::vector<bool>& dateLines = dateLines_;
-        dateLines.assign(person.freeText.size(), false);
-        for (std::size_t at = 0; at < person.freeText.size(); ++at) {
-            const std::string_view line = withoutTrailingBlanks(lineText(person.freeText[at]));
-            for (const auto& [label, isBirth] : dateLineLabels) {
-                if (line.substr(0, label.size()) != label) continue;
-                (isBirth ? birth : death) = withoutOuterBlanks(line.substr(label.size()));
-                dateLines[at] = true;
-            }
+        PersonFacts facts;
+        std::vector<bool>& factLines = factLines_;
+        factLines.assign(person.freeText.size(), false);
+        for (std::size_t at = 0; at < person.freeText.size(); ++at)
+            factLines[at] =
+                readFactLine(withoutTrailingBlanks(lineText(person.freeText[at])), facts);
+        if (facts.sex) out_ += std::string("1 SEX ") + facts.sex + "\n";
+        writeEvent("BIRT", person.dateOfBirth, facts.birthDate, facts.birthPlace);
+        writeEvent("DEAT", person.dateOfDeath, facts.deathDate, facts.deathPlace);
+        if (facts.christening) writeEvent("CHR", *facts.christening);
+        if (facts.burial) writeEvent("BURI", *facts.burial);
+        writeValue("OCCU", facts.occupation);
+        writeValue("TITL", facts.title);
+        if (!facts.residence.empty()) {
+            out_ += "1 RESI\n";
+            writePlace(facts.residence);
         }
-        writeEvent("BIRT", person.dateOfBirth, birth);
-        writeEvent("DEAT", person.dateOfDeath, death);
+        writePicture(person, factLines);
+        sex_[index] = facts.sex;
+        if (!facts.marriages.empty()) marriages_[index] = std::move(facts.marriages);
         if (childOf_[index] != none) pointerLine("FAMC", 'F', numberOf_[childOf_[index]]);
         if (spouseFamily_[index] != none) pointerLine("FAMS", 'F', numberOf_[spouseFamily_[index]]);
         for (std::size_t family : familiesOf_[index])
             if (family != spouseFamily_[index]) pointerLine("FAMS", 'F', numberOf_[family]);
-        writeNote(person.freeText, dateLines);
+        writeNote(person.freeText, factLines);
         if (notes) writeNote(*notes);
     }
 
     void writePartner(std::size_t index) {
         recordLine('I', partnerNumber(index), "INDI");
         writeName(partnerNames_[index]);
+        // A partner is taken to be of the other sex than the person of the tree, when its
+        // lines say which that is.
+        const char sex = sex_[families_[familyOfPartner_[index]].person];
+        if (sex == 'M' || sex == 'F') out_ += sex == 'M' ? "1 SEX F\n" : "1 SEX M\n";
         pointerLine("FAMS", 'F', numberOf_[familyOfPartner_[index]]);
+    }
+
+    // The marriage line of the family's person that names its partner, or, for the family of
+    // the person's SPOUSE, the first that names nobody of the person's other families; each
+    // line is one family's.
+    std::optional<EventLine> marriageOf(std::size_t index) {
+        const Family& family = families_[index];
+        const auto found = marriages_.find(family.person);
+        if (found == marriages_.end()) return std::nullopt;
+        std::vector<EventLine>& marriages = found->second;
+        const std::string partner = family.partner == none
+                                        ? std::string()
+                                        : std::string(withoutOuterBlanks(
+                                              core::nameFieldView(partnerNames_[family.partner])));
+        auto take = [&](auto at) {
+            EventLine marriage = *at;
+            marriages.erase(at);
+            return marriage;
+        };
+        for (auto at = marriages.begin(); at != marriages.end(); ++at)
+            if (!partner.empty() && at->spouse == partner) return take(at);
+        if (spouseFamily_[family.person] != index) return std::nullopt;
+        for (auto at = marriages.begin(); at != marriages.end(); ++at)
+            if (at->spouse.empty() || !namesAPartner(family.person, at->spouse)) return take(at);
+        return std::nullopt;
+    }
+
+    bool namesAPartner(std::size_t person, std::string_view name) const {
+        for (std::size_t family : familiesOf_[person]) {
+            const std::size_t partner = families_[family].partner;
+            if (partner != none &&
+                withoutOuterBlanks(core::nameFieldView(partnerNames_[partner])) == name)
+                return true;
+        }
+        return false;
     }
 
     void writeFamily(std::size_t number) {
         const std::size_t index = familyOrder_[number];
         const Family& family = families_[index];
         recordLine('F', number + 1, "FAM");
-        pointerLine("HUSB", 'I', family.person + 1);
-        if (family.partner != none) pointerLine("WIFE", 'I', partnerNumber(family.partner));
+        // The roles follow the sex of the person of the tree; without it the person is HUSB.
+        if (sex_[family.person] == 'F') {
+            if (family.partner != none) pointerLine("HUSB", 'I', partnerNumber(family.partner));
+            pointerLine("WIFE", 'I', family.person + 1);
+        } else {
+            pointerLine("HUSB", 'I', family.person + 1);
+            if (family.partner != none) pointerLine("WIFE", 'I', partnerNumber(family.partner));
+        }
         for (std::size_t child : children_[index]) pointerLine("CHIL", 'I', child + 1);
+        if (auto marriage = marriageOf(index)) writeEvent("MARR", *marriage);
     }
 
     const PersonWalk& persons_;
@@ -383,7 +488,9 @@ class GedcomWriter {
     std::vector<Family> families_;
     std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made
     std::vector<IndexLists::Pair> familyChildren_;  // (family, child) in preorder
-    std::vector<bool> dateLines_;  // of the person being written: its lines that hold a date
+    std::vector<bool> factLines_;  // of the person being written: its lines that hold a fact
+    std::vector<char> sex_;        // of each person, as its lines say ('M', 'F', 'U'), or 0
+    std::unordered_map<std::size_t, std::vector<EventLine>> marriages_;  // by person
     IndexLists familiesOf_;
     IndexLists children_;
     std::vector<std::size_t> familyOrder_;     // the families as they are written

@@ -10,6 +10,18 @@
 #include "exchange/outside_text.h"
 
 namespace exchange {
+namespace {
+
+// The names of files that the directory of `path` does not hold, in any letter case.
+std::vector<std::string> missingBeside(const std::string& path,
+                                       const std::vector<std::string>& names) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names)
+        if (!fileBeside(path, name)) missing.push_back(name);
+    return missing;
+}
+
+}  // namespace
 GedcomFileExport exportGedcomFile(const std::string& treePath, const std::string& gedcomPath) {
     GedcomFileExport exported;
     if (sameFile(treePath, gedcomPath)) {
@@ -88,6 +100,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
     const ImportWrite written = writeDescendants(*file, *root, platform::HostPath{treePath});
     imported.counts = written.counts;
     if (!written.saved) imported.error = "cannot write " + treePath + written.failure;
+    imported.missingPictures = missingBeside(treePath, written.counts.pictures);
     return imported;
 }
 

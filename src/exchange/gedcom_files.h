@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange/gedcom_export.h"
 #include "exchange/gedcom_import.h"
@@ -26,7 +27,8 @@ struct GedcomFileImport {
     std::string root;                 // the root's identifier and name: "@I1@ JOHAN LIND"
     std::size_t unreadableLines = 0;  // of the GEDCOM file, see GedcomFile
     std::size_t brokenPointers = 0;
-    std::string error;  // empty when the file was written
+    std::vector<std::string> missingPictures;  // of the pictures named, those not beside the tree
+    std::string error;                         // empty when the file was written
 };
 
 // The GEDCOM file at `gedcomPath` as a tree file at `treePath`: the descendants of the

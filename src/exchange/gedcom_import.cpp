@@ -8,6 +8,7 @@
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
 #include "exchange/text_index.h"
+#include "genealogy/show_photo.h"
 #include "tree/tree_file.h"
 #include "tree/tree_links.h"
 
@@ -176,6 +177,8 @@ class TreeBuilder {
                                             parent != none && firstChild[parent] != at});
         }
         counts.personsWritten = count;
+        counts.pictures = pictures_;
+        counts.picturesLeftOut = picturesLeftOut_;
         counts.outsideBranch = file_.individuals.size() - count;
         counts.repeatedDescendants = placement_.repeated;
         return counts;
@@ -222,7 +225,7 @@ class TreeBuilder {
             break;
         }
         std::vector<std::string> lines = factLinesOf(self);
-        counts.factsInText += lines.size();
+        for (const std::string& line : lines) counts.factsInText += line.front() != '*';
         // A date that the field cannot hold whole is kept in a text line as well.
         auto keep = [&](const FieldDate& field, TextSpan date, const char* label) {
             if (field.whole) return;
@@ -259,6 +262,13 @@ class TreeBuilder {
         auto add = [&](std::string_view label, std::string_view text) {
             if (!text.empty()) lines.push_back(std::string(label) + gedcomText(text));
         };
+        if (const std::string picture = pictureName(gedcomText(value(FactKind::picture)));
+            !picture.empty()) {
+            lines.push_back("*" + picture);
+            pictures_.push_back(picture);
+        } else if (!value(FactKind::picture).empty()) {
+            ++picturesLeftOut_;
+        }
         add("sex: ", value(FactKind::sex));
         add("born in: ", value(FactKind::birthPlace));
         add("died in: ", value(FactKind::deathPlace));
@@ -296,7 +306,24 @@ class TreeBuilder {
         return text;
     }
 
-    static constexpr std::size_t factKinds = static_cast<std::size_t>(FactKind::residence) + 1;
+    // The name of a picture file as a first text line names it: the file's own name, when it
+    // is a PCX picture of a name the line holds; else empty.
+    static std::string pictureName(const std::string& file) {
+        const std::size_t slash = file.find_last_of("/\\");
+        std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
+        name = std::string(withoutOuterBlanks(name));
+        if (name.size() < 5 || name.size() > genealogy::photoNameLength) return {};
+        std::string extension = name.substr(name.size() - 4);
+        for (char& character : extension)
+            if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 32);
+        if (extension != ".PCX" || !isPrintableAscii(name)) return {};
+        return name;
+    }
+
+    std::vector<std::string> pictures_;  // the persons' first lines name these
+    std::size_t picturesLeftOut_ = 0;
+
+    static constexpr std::size_t factKinds = static_cast<std::size_t>(FactKind::picture) + 1;
 
     const GedcomFile& file_;
     Placement placement_;

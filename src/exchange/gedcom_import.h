@@ -22,6 +22,8 @@ struct ImportCounts {
     std::size_t datesInText = 0;          // dates the date fields could not hold whole
     std::size_t factsInText = 0;          // sex, places, marriages... written as lines of the text
     std::size_t factsDropped = 0;         // such lines that did not fit in the ten
+    std::vector<std::string> pictures;    // the PCX pictures of OBJE FILEs, now first text lines
+    std::size_t picturesLeftOut = 0;      // OBJE FILEs of other pictures
 };
 
 struct ImportedTree {

@@ -35,6 +35,8 @@ enum class Tag {
     occupation,
     title,
     residence,
+    object,
+    file,
     childOf,
     partnerIn,
     husband,
@@ -95,6 +97,10 @@ Tag tagOf(std::string_view tag) {
             return Tag::title;
         case packedTag("RESI"):
             return Tag::residence;
+        case packedTag("OBJE"):
+            return Tag::object;
+        case packedTag("FILE"):
+            return Tag::file;
         case packedTag("FAMC"):
             return Tag::childOf;
         case packedTag("FAMS"):
@@ -283,6 +289,7 @@ class RecordReader {
             if (event == Tag::burial) fact(FactKind::burialPlace, line.value);
             if (event == Tag::residence) fact(FactKind::residence, line.value);
         }
+        if (tag == Tag::file && event == Tag::object) fact(FactKind::picture, line.value);
         if (tag == Tag::date && event == Tag::christening)
             fact(FactKind::christeningDate, line.value);
         if (tag == Tag::date && event == Tag::burial) fact(FactKind::burialDate, line.value);

@@ -53,6 +53,7 @@ enum class FactKind : std::uint8_t {
     occupation,
     title,
     residence,
+    picture,  // the FILE of an OBJE
 };
 
 // One such fact of an individual: the value of its line.

@@ -24,7 +24,6 @@ using platform::screen;
 
 constexpr int noticeMs = 1500;
 constexpr int noticeRow = 25;
-constexpr std::size_t photoNameLength = 13;
 
 std::string withoutTrailingBlanks(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');

@@ -1,6 +1,7 @@
 #pragma once
 // showPhoto: a picture full-screen with its labels, and the photograph a person's free text
 // names.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ struct PersonNode;
 }
 
 namespace genealogy {
+
+// A person's own picture is named in the first line of its text, "*TALO.PCX": the name is at
+// most this long.
+inline constexpr std::size_t photoNameLength = 13;
 
 // Shows the picture (a name of up to 30 characters; blanks after it are ignored) and runs the
 // label mode until a left click, Esc or Space; the label file is written when the labels

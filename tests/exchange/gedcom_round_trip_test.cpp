@@ -161,3 +161,26 @@ TEST(GedcomRoundTrip, AOneWordNameIsAllSurnameAndABlankNameHasNoNameLine) {
 
 }  // namespace
 }  // namespace exchange
+
+namespace exchange {
+namespace {
+
+// A woman of the tree is the WIFE of her families and her partner, of the other sex, the
+// HUSB; a person whose lines say no sex stays HUSB.
+TEST(GedcomRoundTrip, TheRolesOfAFamilyFollowTheSexOfThePerson) {
+    Family family;
+    PersonNode* root = addPerson(
+        family, nullptr, {"ELLA AHO", "", "PAAVO AHO", "", "", {"sex: nainen", "Kept bees."}});
+    addPerson(family, root, {"EERO AHO", "PAAVO AHO", "", "", "", {}});
+    const std::string text = gedcomOfTree(*root, {}).text;
+    for (const char* expected : {
+             "0 @I1@ INDI\n1 NAME ELLA /AHO/\n1 SEX F\n1 FAMS @F1@\n1 NOTE Kept bees.\n",
+             "0 @I3@ INDI\n1 NAME PAAVO /AHO/\n1 SEX M\n1 FAMS @F1@\n",
+             "0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I1@\n1 CHIL @I2@\n",
+             "0 @I2@ INDI\n1 NAME EERO /AHO/\n1 FAMC @F1@\n",
+         })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << text;
+}
+
+}  // namespace
+}  // namespace exchange
