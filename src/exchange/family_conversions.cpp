@@ -36,6 +36,8 @@ void printImport(const GedcomFileImport& imported) {
               << "names made unique: " << counts.namesMadeUnique << "\n"
               << "repeated descendants: " << counts.repeatedDescendants << "\n"
               << "notes cut: " << counts.notesCut << "\n";
+    if (counts.namesShortened > 0)
+        std::cout << "names shortened to 30 characters: " << counts.namesShortened << "\n";
     if (counts.datesInText > 0)
         std::cout << "dates kept in the text as well: " << counts.datesInText << "\n";
     if (counts.factsInText > 0)
@@ -50,6 +52,10 @@ void printImport(const GedcomFileImport& imported) {
         for (const std::string& name : imported.missingPictures) std::cout << " " << name;
         std::cout << "\n";
     }
+    if (imported.heapBytes)
+        std::cout << "note: the tree needs more than the default memory: open it with "
+                     "kantelvo --heap-size "
+                  << *imported.heapBytes / 1024 << "k\n";
     if (counts.picturesLeftOut > 0)
         std::cout << "pictures left out (not a PCX file of a short name): "
                   << counts.picturesLeftOut << "\n";

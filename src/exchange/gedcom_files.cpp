@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "core/program_traits.h"
 #include "exchange/character_sets.h"
 #include "exchange/conversion_files.h"
 #include "exchange/gedcom_records.h"
 #include "exchange/gedcom_root.h"
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
+#include "platform/node_heap.h"
+#include "shell/graphics_mode.h"
+#include "tree/partial_load.h"
+#include "tree/reserves.h"
 
 namespace exchange {
 namespace {
@@ -19,6 +24,16 @@ std::vector<std::string> missingBeside(const std::string& path,
     for (const std::string& name : names)
         if (!fileBeside(path, name)) missing.push_back(name);
     return missing;
+}
+
+// The heap kantelvo needs to open a tree of that many persons whole, when the default is not
+// enough: the program's own charges, the records, and the reserve the loader keeps free.
+std::optional<std::uint64_t> heapToOpen(std::size_t persons) {
+    const std::uint64_t atStart = shell::heapChargedAtStart(core::kantelvoTraits);
+    const std::uint64_t records =
+        persons * std::uint64_t{tree::personRecordSize} + tree::tooBigWarningReserve;
+    if (atStart + records <= platform::NodeHeap::defaultCapacity) return std::nullopt;
+    return tree::heapBytesForWhole(atStart, records);
 }
 
 }  // namespace
@@ -101,6 +116,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
     imported.counts = written.counts;
     if (!written.saved) imported.error = "cannot write " + treePath + written.failure;
     imported.missingPictures = missingBeside(treePath, written.counts.pictures);
+    imported.heapBytes = heapToOpen(written.counts.personsWritten);
     return imported;
 }
 

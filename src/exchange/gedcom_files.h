@@ -28,6 +28,8 @@ struct GedcomFileImport {
     std::size_t unreadableLines = 0;  // of the GEDCOM file, see GedcomFile
     std::size_t brokenPointers = 0;
     std::vector<std::string> missingPictures;  // of the pictures named, those not beside the tree
+    std::optional<std::uint64_t> heapBytes;    // the --heap-size that opens it, when the default
+                                               // does not
     std::string error;                         // empty when the file was written
 };
 

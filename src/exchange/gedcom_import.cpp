@@ -157,8 +157,10 @@ class TreeBuilder {
         for (std::size_t at = 0; at < count; ++at) {
             const GedcomIndividual& individual = file_.individuals[placement_.individuals[at]];
             bool changed = false;
-            names_[at] = unique.unique(nameFromGedcom(individual.name),
-                                       file_.at(individual.birthDate), changed);
+            bool shortened = false;
+            const core::NameField name = nameFromGedcom(individual.name, &shortened);
+            if (shortened) ++counts.namesShortened;
+            names_[at] = unique.unique(name, file_.at(individual.birthDate), changed);
             if (changed) ++counts.namesMadeUnique;
         }
         // The first and the last child of each place.

@@ -17,6 +17,7 @@ struct ImportCounts {
     std::size_t personsWritten = 0;
     std::size_t outsideBranch = 0;  // individuals of the file that are not in the tree
     std::size_t namesMadeUnique = 0;
+    std::size_t namesShortened = 0;       // longer than the field: given names made initials
     std::size_t repeatedDescendants = 0;  // times a descendant was reached again
     std::size_t notesCut = 0;             // persons whose notes did not fit the ten lines
     std::size_t datesInText = 0;          // dates the date fields could not hold whole

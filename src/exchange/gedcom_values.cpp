@@ -165,8 +165,10 @@ void appendGedcomName(std::string& gedcom, const core::NameField& name) {
     if (end < text.size()) appendGedcomValue(gedcom, text.substr(end));
 }
 
-core::NameField nameFromGedcom(std::string_view value) {
-    const std::string name = fittedName(namePartsOf(gedcomText(value)));
+core::NameField nameFromGedcom(std::string_view value, bool* shortened) {
+    const NameParts parts = namePartsOf(gedcomText(value));
+    const std::string name = fittedName(parts);
+    if (shortened) *shortened = name != joinedWords(parts);
     return core::toNameField(name.empty() ? "NN" : name);
 }
 

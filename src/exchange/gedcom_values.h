@@ -25,7 +25,8 @@ void appendGedcomName(std::string& gedcom, const core::NameField& name);
 // /Smith/" is JOHN SMITH), in CP437 with the closest letters, upper-cased as the name input does
 // it, cut to 30 characters. A name without text is "NN", the genealogist's name for a name not
 // known.
-core::NameField nameFromGedcom(std::string_view value);
+// `shortened`, when given, tells whether the name had to be shortened to fit.
+core::NameField nameFromGedcom(std::string_view value, bool* shortened = nullptr);
 
 // The DATE value for a date field's text: a GEDCOM date where the field's notation or what a
 // person types reads as one (see gedcom_dates.h), else the text as a date phrase in
