@@ -112,9 +112,11 @@ class GedcomWriter {
             writeFamily(number);
             recordDone();
         }
+        writeRootParents();
         out_ += "0 TRLR\n";
         written = written && pieces(out_);
-        return {personCount(), partnerNames_.size(), families_.size(), written};
+        return {personCount(), partnerNames_.size() + rootParents_.size(),
+                families_.size() + (rootParents_.empty() ? 0 : 1), written};
     }
 
   private:
@@ -134,7 +136,10 @@ class GedcomWriter {
         const std::size_t index = personCount();
         childOf_.push_back(none);
         spouseFamily_.push_back(none);
-        if (depth > 0) {
+        if (depth == 0) {
+            for (const core::NameField* parent : {&person.treeParentName, &person.otherParentName})
+                if (!core::isBlankName(*parent)) rootParents_.push_back(*parent);
+        } else {
             const std::size_t family = familyFor(levels_[depth - 1], person.otherParentName);
             childOf_[index] = family;
             familyChildren_.emplace_back(family, index);
@@ -244,6 +249,9 @@ class GedcomWriter {
         line('2', "VERS", "5.5.1");
         line('2', "FORM", "LINEAGE-LINKED");
         line('1', "CHAR", "UTF-8");
+        // The root of the tree, which an import chooses by default over the one with the most
+        // descendants (the root's parents have more).
+        line('1', "_ROOT", "@I1@");
         recordLine('U', 1, "SUBM");
         line('1', "NAME", "kantelvo");
     }
@@ -301,13 +309,17 @@ class GedcomWriter {
     }
 
     // The person's own picture, "*TALO.PCX" in the first text line, as an OBJE of that file;
-    // the line is then no note line.
+    // a line of the name alone is then no note line.
     void writePicture(const tree::PersonNode& person, std::vector<bool>& factLines) {
         const std::string_view line = lineText(person.freeText[0]);
         if (line.empty() || line.front() != '*') return;
         const std::string_view name =
             withoutOuterBlanks(line.substr(1, genealogy::photoNameLength));
         if (name.empty()) return;
+        // A line that says more than the name stays a note line too.
+        const bool nameAlone =
+            withoutOuterBlanks(line.substr(std::min(line.size(), 1 + genealogy::photoNameLength)))
+                .empty();
         out_ += "1 OBJE\n2 FILE ";
         appendGedcomValue(out_, name);
         out_ += '\n';
@@ -318,7 +330,7 @@ class GedcomWriter {
                     character = static_cast<char>(character + 32);
             out_ += "3 FORM " + form + "\n";
         }
-        factLines[0] = true;
+        factLines[0] = nameAlone;
     }
 
     void writeValue(std::string_view tag, std::string_view value) {
@@ -410,12 +422,31 @@ class GedcomWriter {
         sex_[index] = facts.sex;
         if (!facts.marriages.empty()) marriages_[index] = std::move(facts.marriages);
         if (childOf_[index] != none) pointerLine("FAMC", 'F', numberOf_[childOf_[index]]);
+        if (index == 0 && !rootParents_.empty()) pointerLine("FAMC", 'F', rootFamilyNumber());
         if (spouseFamily_[index] != none) pointerLine("FAMS", 'F', numberOf_[spouseFamily_[index]]);
         for (std::size_t family : familiesOf_[index])
             if (family != spouseFamily_[index]) pointerLine("FAMS", 'F', numberOf_[family]);
         writeNote(person.freeText, factLines);
         if (notes) writeNote(*notes);
     }
+
+    // The root's FATHER/MOTHER and MOTHER/FATHER as the partners of a family of its own, which
+    // the root is the child of; they come after the partners and the families.
+    void writeRootParents() {
+        if (rootParents_.empty()) return;
+        const std::size_t first = partnerNumber(partnerNames_.size());
+        for (std::size_t parent = 0; parent < rootParents_.size(); ++parent) {
+            recordLine('I', first + parent, "INDI");
+            writeName(rootParents_[parent]);
+            pointerLine("FAMS", 'F', rootFamilyNumber());
+        }
+        recordLine('F', rootFamilyNumber(), "FAM");
+        pointerLine("HUSB", 'I', first);
+        if (rootParents_.size() > 1) pointerLine("WIFE", 'I', first + 1);
+        pointerLine("CHIL", 'I', 1);
+    }
+
+    std::size_t rootFamilyNumber() const { return familyOrder_.size() + 1; }
 
     void writePartner(std::size_t index) {
         recordLine('I', partnerNumber(index), "INDI");
@@ -484,6 +515,7 @@ class GedcomWriter {
     std::vector<Level> levels_;                  // the path of the walk...
     std::size_t depth_ = 0;                      // ...as deep as this
     std::vector<core::NameField> partnerNames_;  // the partners, in the order they were met
+    std::vector<core::NameField> rootParents_;   // the root's FATHER/MOTHER, MOTHER/FATHER
     std::vector<std::size_t> familyOfPartner_;   // the family each of them was made for
     std::vector<Family> families_;
     std::vector<IndexLists::Pair> personFamilies_;  // (person, family) as they were made

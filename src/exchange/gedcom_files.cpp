@@ -101,7 +101,7 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
         return imported;
     }
     std::optional<std::size_t> root =
-        rootXref ? individualNamed(*file, *rootXref) : individualWithMostDescendants(*file);
+        rootXref ? individualNamed(*file, *rootXref) : defaultRoot(*file);
     if (!root) {
         imported.error = gedcomPath + " has no individual " + *rootXref;
         return imported;

@@ -244,6 +244,11 @@ class TreeBuilder {
             keep(death, individual.deathDate, "date of death: ");
         }
         std::vector<std::string> notes = noteLinesOf(file_, self, person.freeText.size());
+        // A note that begins with the picture's line, as the export writes a line that says
+        // more than the name, names the picture itself.
+        if (!lines.empty() && lines.front().front() == '*' && !notes.empty() &&
+            notes.front().rfind(lines.front(), 0) == 0)
+            lines.erase(lines.begin());
         if (lines.empty()) return fillFreeText(notes, person.freeText);
         if (lines.size() > person.freeText.size())
             counts.factsDropped += lines.size() - person.freeText.size();

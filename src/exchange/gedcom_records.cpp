@@ -150,6 +150,8 @@ class RecordReader {
         if (continuing_ && line.level <= continuingLevel_) continuing_ = nullptr;
         if (line.level == 0) {
             startRecord(line, tag);
+        } else if (kind_ == Kind::head && line.level == 1 && line.tag == "_ROOT") {
+            file_.rootXref = pointerIn(line.value);
         } else if (kind_ == Kind::individual) {
             takeIndividualLine(line, tag);
         } else if (kind_ == Kind::family && line.level == 1) {
@@ -175,7 +177,7 @@ class RecordReader {
     }
 
   private:
-    enum class Kind { other, individual, family };
+    enum class Kind { other, head, individual, family };
 
     // A value of a line, which lies in the text.
     TextSpan span(std::string_view value) const {
@@ -214,7 +216,7 @@ class RecordReader {
 
     void startRecord(const GedcomLine& line, Tag tag) {
         if (kind_ == Kind::individual) closeIndividual();
-        kind_ = Kind::other;
+        kind_ = tag == Tag::head ? Kind::head : Kind::other;
         if (tag == Tag::individual) {
             kind_ = Kind::individual;
             GedcomIndividual& individual = file_.individuals.emplace_back();

@@ -94,6 +94,7 @@ struct GedcomFile {
     std::vector<GedcomFact> facts;  // in file order, so each individual's lie together
     // A deque, so a file of many note lines never holds two copies of them while it grows.
     std::deque<GedcomNotePart> noteParts;
+    std::string_view rootXref;        // of the header's _ROOT, without its @ signs: a tree's root
     std::size_t unreadableLines = 0;  // lines skipped: no GEDCOM line, or out of place
     std::size_t brokenPointers = 0;   // pointers to records that are not there
 };

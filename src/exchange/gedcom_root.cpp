@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "exchange/gedcom_import.h"
+
 namespace exchange {
 namespace {
 
@@ -155,6 +157,12 @@ std::size_t individualWithMostDescendants(const GedcomFile& file) {
         }
     }
     return best;
+}
+
+std::size_t defaultRoot(const GedcomFile& file) {
+    if (!file.rootXref.empty())
+        if (const auto named = individualNamed(file, file.rootXref)) return *named;
+    return individualWithMostDescendants(file);
 }
 
 }  // namespace exchange

@@ -19,4 +19,9 @@ namespace exchange {
 // equals on a loop the first counted wins.
 std::size_t individualWithMostDescendants(const GedcomFile& file);
 
+// The root an import takes when it is told none: the individual the header's _ROOT names (a
+// tree of ours was exported from it), else the one with the most descendants.
+// Pre: the file has individuals.
+std::size_t defaultRoot(const GedcomFile& file);
+
 }  // namespace exchange

@@ -52,8 +52,7 @@ inline std::string checkTree(const GedcomFile& file, const ImportedTree& importe
     if (!again) return "the export does not read";
     if (again->unreadableLines != 0 || again->brokenPointers != 0)
         return "the export has lines or pointers that do not read";
-    const ImportedTree reimported =
-        importDescendants(*again, individualWithMostDescendants(*again));
+    const ImportedTree reimported = importDescendants(*again, defaultRoot(*again));
     if (sortedNames(reimported.persons) != sortedNames(imported.persons))
         return "the exported tree does not come back with the same persons";
     return {};

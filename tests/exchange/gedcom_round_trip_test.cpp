@@ -184,3 +184,30 @@ TEST(GedcomRoundTrip, TheRolesOfAFamilyFollowTheSexOfThePerson) {
 
 }  // namespace
 }  // namespace exchange
+
+namespace exchange {
+namespace {
+
+// The root's parents are a family of the export, whose child is the root; the header names the
+// root, so the import of the export chooses it again over its parents, who have more
+// descendants, and gives it its FATHER/MOTHER and MOTHER/FATHER back.
+TEST(GedcomRoundTrip, TheRootsParentsAreAFamilyAndTheRootStaysTheRoot) {
+    Family family;
+    PersonNode* root = addPerson(family, nullptr, {"ELLA AHO", "MATTI AHO", "", "", "", {}});
+    root->treeParentName = core::toNameField("LIISA AHO");
+    addPerson(family, root, {"EERO AHO", "", "", "", "", {}});
+    const std::string text = gedcomOfTree(*root, {}).text;
+    EXPECT_NE(text.find("1 CHAR UTF-8\n1 _ROOT @I1@\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I1@\n"), std::string::npos)
+        << text;
+    const ImportedTree imported = testing::importText(text);
+    ASSERT_EQ(imported.persons.size(), 2u);
+    EXPECT_EQ(core::nameFieldText(imported.persons.front().name), core::nameFieldText(root->name));
+    EXPECT_EQ(core::nameFieldText(imported.persons.front().treeParentName),
+              core::nameFieldText(root->treeParentName));
+    EXPECT_EQ(core::nameFieldText(imported.persons.front().otherParentName),
+              core::nameFieldText(root->otherParentName));
+}
+
+}  // namespace
+}  // namespace exchange

@@ -22,7 +22,7 @@ inline ImportedTree importText(std::string_view bytes) {
         ADD_FAILURE() << "the text did not read as a GEDCOM file with individuals";
         return {};
     }
-    return importDescendants(*file, individualWithMostDescendants(*file));
+    return importDescendants(*file, defaultRoot(*file));
 }
 
 // A name field or short string as UTF-8 without the blanks at its end.
