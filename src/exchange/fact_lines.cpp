@@ -88,6 +88,8 @@ EventLine eventOf(std::string_view text) {
 
 bool readFactLine(std::string_view cp437, PersonFacts& facts) {
     const std::string_view line = withoutOuterBlanks(cp437);
+    // Every label ends in a colon: a line without one is no fact.
+    if (line.find(':') == std::string_view::npos) return false;
     for (const Label& label : labels) {
         if (line.substr(0, label.text.size()) != label.text) continue;
         const std::string_view value = withoutOuterBlanks(line.substr(label.text.size()));

@@ -160,9 +160,42 @@ std::string cut(std::string text) {
 
 }  // namespace
 
+namespace {
+
+// "5 MAR 1850" as 5.3.1850, read without the general parser: most dates are such.
+std::optional<std::string> exactDay(std::string_view value) {
+    const std::size_t first = value.find(' ');
+    if (first == std::string_view::npos || first > 2) return std::nullopt;
+    const std::size_t second = value.find(' ', first + 1);
+    if (second != first + 4 || value.size() != second + 5) return std::nullopt;
+    const std::string_view day = value.substr(0, first), year = value.substr(second + 1);
+    if (!isDigits(day, 1, 2) || !isDigits(year, 4, 4)) return std::nullopt;
+    char month[3];
+    for (std::size_t at = 0; at < 3; ++at) {
+        const char letter = value[first + 1 + at];
+        month[at] = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
+    }
+    for (std::size_t number = 0; number < monthNames.size(); ++number) {
+        if (std::string_view(month, 3) != monthNames[number]) continue;
+        const int dayNumber = numberOf(day), monthNumber = static_cast<int>(number) + 1;
+        if (dayNumber < 1 || dayNumber > daysInMonth(monthNumber, numberOf(year)))
+            return std::nullopt;
+        return std::to_string(dayNumber) + "." + std::to_string(monthNumber) + "." +
+               std::string(year);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* monthAbbreviation(int month) {
+    return monthNames[static_cast<std::size_t>(month - 1)].data();
+}
+
 FieldDate fieldDateOfGedcom(std::string_view gedcomValue) {
     const std::string_view value = withoutOuterBlanks(gedcomValue);
     if (value.empty()) return {};
+    if (auto day = exactDay(value)) return {*day, true};
     if (value.size() >= 2 && value.front() == '(' && value.back() == ')') {
         const std::string text =
             toCp437ClosestLetters(withoutOuterBlanks(value.substr(1, value.size() - 2)));
@@ -265,6 +298,10 @@ constexpr Qualifier prefixes[] = {
 }  // namespace
 
 std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
+    // Most dates are whole days: 5.3.1850 is 5 MAR 1850.
+    if (const auto day = readDayMonthDate(cp437); day && day->year)
+        return std::to_string(day->day) + " " + std::string(monthNames[day->month - 1]) + " " +
+               std::to_string(*day->year);
     std::string text = lowered(trimmedBlanks(cp437));
     if (text.empty()) return std::nullopt;
     std::string keyword;

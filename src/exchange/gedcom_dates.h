@@ -23,6 +23,9 @@ struct FieldDate {
 // calendar dropped first, then days and months), and one that no rule reads is cut.
 FieldDate fieldDateOfGedcom(std::string_view value);
 
+// "JAN" to "DEC" for 1 to 12.
+const char* monthAbbreviation(int month);
+
 // A date field's text (CP437) as a DATE value; nothing when no rule reads it.
 std::optional<std::string> gedcomDateOfField(std::string_view cp437);
 

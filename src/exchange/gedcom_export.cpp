@@ -1,5 +1,6 @@
 #include "exchange/gedcom_export.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "exchange/day_month_dates.h"
 #include "exchange/fact_lines.h"
 #include "exchange/gedcom_dates.h"
 #include "exchange/gedcom_values.h"
@@ -268,6 +270,7 @@ class GedcomWriter {
             out_ += "2 DATE ";
             appendDateOfLine(*whole);
             out_ += '\n';
+        } else if (appendWholeDay(text)) {
         } else if (!text.empty()) {
             const std::string value = gedcomDateValue(text);
             out_ += "2 DATE " + value + "\n";
@@ -279,6 +282,24 @@ class GedcomWriter {
             }
         }
         writePlace(place);
+    }
+
+    // "2 DATE 5 MAR 1850" for a whole day written as the fields write it, 5.3.1850, which comes
+    // back as it is; false for any other text.
+    bool appendWholeDay(std::string_view text) {
+        const auto day = readDayMonthDate(text);
+        if (!day || !day->year || text.size() > 10 || text.front() == '0' ||
+            text[text.find('.') + 1] == '0')
+            return false;
+        char value[32] = "2 DATE ";
+        char* end = std::to_chars(value + 7, value + sizeof value, day->day).ptr;
+        *end++ = ' ';
+        end = std::copy_n(monthAbbreviation(day->month), 3, end);
+        *end++ = ' ';
+        end = std::to_chars(end, value + sizeof value, *day->year).ptr;
+        *end++ = '\n';
+        out_.append(value, static_cast<std::size_t>(end - value));
+        return true;
     }
 
     // An event of a text line: its date, in the fields' notation or as GEDCOM has it, and its
@@ -356,20 +377,19 @@ class GedcomWriter {
     }
 
     // Lines of CP437; blanks at the ends of lines and empty lines at the end are left out.
-    // The lines marked in `skip` are left out.
     template <typename Lines>
-    void writeNote(const Lines& lines, const std::vector<bool>& skip = {}) {
+    void writeNote(const Lines& lines) {
         // One pass over the lines from the first, as they lie in memory.
         noteLines_.clear();
+        for (const auto& line : lines) noteLines_.push_back(withoutTrailingBlanks(lineText(line)));
+        writeNoteLines({});
+    }
+
+    // noteLines_ as a NOTE, those marked in `skip` left out.
+    void writeNoteLines(const std::vector<bool>& skip) {
         std::size_t count = 0;
-        for (const auto& line : lines) {
-            if (noteLines_.size() < skip.size() && skip[noteLines_.size()]) {
-                noteLines_.emplace_back();
-                continue;
-            }
-            noteLines_.push_back(withoutTrailingBlanks(lineText(line)));
-            if (!noteLines_.back().empty()) count = noteLines_.size();
-        }
+        for (std::size_t at = 0; at < noteLines_.size(); ++at)
+            if (!noteLines_[at].empty() && !(at < skip.size() && skip[at])) count = at + 1;
         bool first = true;
         for (std::size_t at = 0; at < count; ++at) {
             if (at < skip.size() && skip[at]) continue;
@@ -404,9 +424,12 @@ class GedcomWriter {
         PersonFacts facts;
         std::vector<bool>& factLines = factLines_;
         factLines.assign(person.freeText.size(), false);
-        for (std::size_t at = 0; at < person.freeText.size(); ++at)
-            factLines[at] =
-                readFactLine(withoutTrailingBlanks(lineText(person.freeText[at])), facts);
+        noteLines_.clear();
+        for (std::size_t at = 0; at < person.freeText.size(); ++at) {
+            const std::string_view line = withoutTrailingBlanks(lineText(person.freeText[at]));
+            noteLines_.push_back(line);
+            factLines[at] = !line.empty() && readFactLine(line, facts);
+        }
         if (facts.sex) out_ += std::string("1 SEX ") + facts.sex + "\n";
         writeEvent("BIRT", person.dateOfBirth, facts.birthDate, facts.birthPlace);
         writeEvent("DEAT", person.dateOfDeath, facts.deathDate, facts.deathPlace);
@@ -426,7 +449,7 @@ class GedcomWriter {
         if (spouseFamily_[index] != none) pointerLine("FAMS", 'F', numberOf_[spouseFamily_[index]]);
         for (std::size_t family : familiesOf_[index])
             if (family != spouseFamily_[index]) pointerLine("FAMS", 'F', numberOf_[family]);
-        writeNote(person.freeText, factLines);
+        writeNoteLines(factLines);
         if (notes) writeNote(*notes);
     }
 

@@ -165,7 +165,34 @@ void appendGedcomName(std::string& gedcom, const core::NameField& name) {
     if (end < text.size()) appendGedcomValue(gedcom, text.substr(end));
 }
 
+// A name of printable ASCII that fits, as most are, read in one pass: the slashes dropped
+// (one between two letters parts two words), runs of blanks made one, a..z in capitals.
+std::optional<std::string> plainName(std::string_view value) {
+    if (!isPrintableAscii(value)) return std::nullopt;
+    std::string name;
+    bool blank = false;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        char character = value[at];
+        if (character == '@' && at + 1 < value.size() && value[at + 1] == '@') ++at;
+        if (character == '/') character = ' ';
+        if (character == ' ') {
+            blank = !name.empty();
+            continue;
+        }
+        if (blank) name += ' ';
+        blank = false;
+        name +=
+            character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character;
+    }
+    if (name.size() > core::nameFieldLength) return std::nullopt;
+    return name;
+}
+
 core::NameField nameFromGedcom(std::string_view value, bool* shortened) {
+    if (auto plain = plainName(value)) {
+        if (shortened) *shortened = false;
+        return core::toNameField(plain->empty() ? "NN" : *plain);
+    }
     const NameParts parts = namePartsOf(gedcomText(value));
     const std::string name = fittedName(parts);
     if (shortened) *shortened = name != joinedWords(parts);
@@ -181,7 +208,8 @@ std::string gedcomDateValue(std::string_view cp437) {
 }
 
 bool dateNeedsItsText(std::string_view cp437, std::string_view written) {
-    return fieldDateOfGedcom(gedcomText(written)).text != withoutOuterBlanks(cp437);
+    const std::string_view text = withoutOuterBlanks(cp437);
+    return fieldDateOfGedcom(gedcomText(written)).text != text;
 }
 
 FieldDate dateFromGedcom(std::string_view gedcomValue) {
