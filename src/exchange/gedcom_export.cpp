@@ -1,6 +1,5 @@
 #include "exchange/gedcom_export.h"
 
-#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <memory>
@@ -291,14 +290,15 @@ class GedcomWriter {
         if (!day || !day->year || text.size() > 10 || text.front() == '0' ||
             text[text.find('.') + 1] == '0')
             return false;
-        char value[32] = "2 DATE ";
-        char* end = std::to_chars(value + 7, value + sizeof value, day->day).ptr;
-        *end++ = ' ';
-        end = std::copy_n(monthAbbreviation(day->month), 3, end);
-        *end++ = ' ';
-        end = std::to_chars(end, value + sizeof value, *day->year).ptr;
-        *end++ = '\n';
-        out_.append(value, static_cast<std::size_t>(end - value));
+        // Two digits of a day and four of a year, written without formatting a stream.
+        char digits[8];
+        out_ += "2 DATE ";
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, day->day).ptr);
+        out_ += ' ';
+        out_ += monthAbbreviation(day->month);
+        out_ += ' ';
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, *day->year).ptr);
+        out_ += '\n';
         return true;
     }
 
