@@ -5,26 +5,14 @@
 namespace exchange {
 namespace {
 
-enum class Fact {
-    sex,
-    birthDate,
-    deathDate,
-    birthPlace,
-    deathPlace,
-    christening,
-    burial,
-    marriage,
-    occupation,
-    title,
-    residence
-};
+using Fact = FactLabel;
 
 struct Label {
     std::string_view text;
     Fact fact;
 };
 
-// In CP437: "\x84" is ä.
+// In CP437 ("\x84" is ä), each fact in English and then in Finnish.
 constexpr Label labels[] = {
     {"sex:", Fact::sex},
     {"sukupuoli:", Fact::sex},
@@ -85,6 +73,18 @@ EventLine eventOf(std::string_view text) {
 }
 
 }  // namespace
+
+std::string factLabel(FactLabel fact, core::Language language) {
+    const std::size_t at =
+        2 * static_cast<std::size_t>(fact) + (language == core::Language::finnish ? 1 : 0);
+    return glyphsAsUtf8(labels[at].text) + " ";
+}
+
+std::string sexInLine(std::string_view gedcomSex, core::Language language) {
+    const std::string_view sex = withoutOuterBlanks(gedcomSex);
+    if (language == core::Language::finnish && (sex == "F" || sex == "f")) return "N";
+    return std::string(sex);
+}
 
 bool readFactLine(std::string_view cp437, PersonFacts& facts) {
     const std::string_view line = withoutOuterBlanks(cp437);

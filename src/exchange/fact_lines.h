@@ -8,7 +8,30 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_state.h"
+
 namespace exchange {
+
+enum class FactLabel {
+    sex,
+    birthDate,
+    deathDate,
+    birthPlace,
+    deathPlace,
+    christening,
+    burial,
+    marriage,
+    occupation,
+    title,
+    residence,
+};
+
+// The label a line of the fact begins with, in UTF-8, with the blank after its colon:
+// "born in: " or "syntymäpaikka: ".
+std::string factLabel(FactLabel fact, core::Language language);
+
+// A sex as the line says it: M, F (Finnish N) or U.
+std::string sexInLine(std::string_view gedcomSex, core::Language language);
 
 // An event's date, place and, for a marriage, the spouse: each empty when the line has none.
 struct EventLine {

@@ -11,6 +11,7 @@
 #include "exchange/outside_text.h"
 #include "platform/node_heap.h"
 #include "shell/graphics_mode.h"
+#include "shell/settings.h"
 #include "tree/partial_load.h"
 #include "tree/reserves.h"
 
@@ -112,7 +113,9 @@ GedcomFileImport importGedcomFile(const std::string& gedcomPath, const std::stri
         glyphsAsUtf8(withoutTrailingBlanks(core::nameFieldView(nameFromGedcom(individual.name))));
     imported.unreadableLines = file->unreadableLines;
     imported.brokenPointers = file->brokenPointers;
-    const ImportWrite written = writeDescendants(*file, *root, platform::HostPath{treePath});
+    // The fact lines in the language of the settings where the import runs.
+    const ImportWrite written = writeDescendants(*file, *root, platform::HostPath{treePath},
+                                                 shell::languageOfSettingsFile());
     imported.counts = written.counts;
     if (!written.saved) imported.error = "cannot write " + treePath + written.failure;
     imported.missingPictures = missingBeside(treePath, written.counts.pictures);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "exchange/fact_lines.h"
 #include "exchange/gedcom_lines.h"
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
@@ -143,8 +144,11 @@ FieldDate fieldDateOf(const GedcomFile& file, TextSpan date, TextSpan typed) {
 
 class TreeBuilder {
   public:
-    TreeBuilder(const GedcomFile& file, std::size_t root)
-        : file_(file), placement_(placeDescendants(file, root)), outsideNames_() {}
+    TreeBuilder(const GedcomFile& file, std::size_t root, core::Language language)
+        : file_(file),
+          placement_(placeDescendants(file, root)),
+          outsideNames_(),
+          language_(language) {}
 
     // Hands each person, in preorder, to `take` with the links the tree gives it; the person
     // is valid during the call only. Returns the counts.
@@ -229,19 +233,19 @@ class TreeBuilder {
         std::vector<std::string> lines = factLinesOf(self);
         for (const std::string& line : lines) counts.factsInText += line.front() != '*';
         // A date that the field cannot hold whole is kept in a text line as well.
-        auto keep = [&](const FieldDate& field, TextSpan date, const char* label) {
+        auto keep = [&](const FieldDate& field, TextSpan date, FactLabel label) {
             if (field.whole) return;
-            lines.push_back(label + gedcomText(file_.at(date)));
+            lines.push_back(factLabel(label, language_) + gedcomText(file_.at(date)));
             ++counts.datesInText;
         };
         const FieldDate birth = fieldDateOf(file_, individual.birthDate, individual.birthText);
         setDate(person.dateOfBirth, birth.text);
-        keep(birth, individual.birthDate, "date of birth: ");
+        keep(birth, individual.birthDate, FactLabel::birthDate);
         if (individual.died) {
             const FieldDate death = fieldDateOf(file_, individual.deathDate, individual.deathText);
             // Without a date of death the person would count as living.
             setDate(person.dateOfDeath, death.text.empty() ? "?" : death.text);
-            keep(death, individual.deathDate, "date of death: ");
+            keep(death, individual.deathDate, FactLabel::deathDate);
         }
         std::vector<std::string> notes = noteLinesOf(file_, self, person.freeText.size());
         // A note that begins with the picture's line, as the export writes a line that says
@@ -266,8 +270,8 @@ class TreeBuilder {
             values[static_cast<std::size_t>(file_.facts[at].kind)] =
                 file_.at(file_.facts[at].value);
         auto value = [&](FactKind kind) { return values[static_cast<std::size_t>(kind)]; };
-        auto add = [&](std::string_view label, std::string_view text) {
-            if (!text.empty()) lines.push_back(std::string(label) + gedcomText(text));
+        auto add = [&](FactLabel label, std::string_view text) {
+            if (!text.empty()) lines.push_back(factLabel(label, language_) + gedcomText(text));
         };
         if (const std::string picture = pictureName(gedcomText(value(FactKind::picture)));
             !picture.empty()) {
@@ -276,12 +280,13 @@ class TreeBuilder {
         } else if (!value(FactKind::picture).empty()) {
             ++picturesLeftOut_;
         }
-        add("sex: ", value(FactKind::sex));
-        add("born in: ", value(FactKind::birthPlace));
-        add("died in: ", value(FactKind::deathPlace));
-        add("christened: ",
+        add(FactLabel::sex, sexInLine(value(FactKind::sex), language_));
+        add(FactLabel::birthPlace, value(FactKind::birthPlace));
+        add(FactLabel::deathPlace, value(FactKind::deathPlace));
+        add(FactLabel::christening,
             eventText(value(FactKind::christeningDate), value(FactKind::christeningPlace)));
-        add("buried: ", eventText(value(FactKind::burialDate), value(FactKind::burialPlace)));
+        add(FactLabel::burial,
+            eventText(value(FactKind::burialDate), value(FactKind::burialPlace)));
         for (std::size_t family : file_.partnerIn[self]) {
             const GedcomFamily& marriage = file_.families[family];
             if (marriage.marriageDate.empty() && marriage.marriagePlace.empty()) continue;
@@ -293,11 +298,11 @@ class TreeBuilder {
                         glyphsAsUtf8(std::string(
                             withoutTrailingBlanks(core::nameFieldView(nameOf(partner))))) +
                         ")";
-            lines.push_back("married: " + text);
+            lines.push_back(factLabel(FactLabel::marriage, language_) + text);
         }
-        add("occupation: ", value(FactKind::occupation));
-        add("title: ", value(FactKind::title));
-        add("residence: ", value(FactKind::residence));
+        add(FactLabel::occupation, value(FactKind::occupation));
+        add(FactLabel::title, value(FactKind::title));
+        add(FactLabel::residence, value(FactKind::residence));
         return lines;
     }
 
@@ -338,6 +343,7 @@ class TreeBuilder {
     // By individual, for those outside the branch whom a person names (a partner, the other
     // parent): a file of a hundred thousand individuals names a few of them.
     std::unordered_map<std::size_t, core::NameField> outsideNames_;
+    core::Language language_;  // of the fact lines
 };
 
 }  // namespace
@@ -350,8 +356,8 @@ std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_v
     return std::nullopt;
 }
 
-ImportedTree importDescendants(const GedcomFile& file, std::size_t root) {
-    TreeBuilder builder(file, root);
+ImportedTree importDescendants(const GedcomFile& file, std::size_t root, core::Language language) {
+    TreeBuilder builder(file, root, language);
     ImportedTree built;
     built.counts =
         builder.forEachPerson([&built](const tree::PersonNode& person, const tree::LinkPresence&) {
@@ -366,12 +372,12 @@ ImportedTree importDescendants(const GedcomFile& file, std::size_t root) {
 }
 
 ImportWrite writeDescendants(const GedcomFile& file, std::size_t root,
-                             const platform::HostPath& path) {
+                             const platform::HostPath& path, core::Language language) {
     tree::PersonNode blank;
     tree::clearPersonNode(blank);
     tree::TreeFileWriter<tree::PersonNode> writer(path, blank);
     ImportWrite written;
-    written.counts = TreeBuilder(file, root)
+    written.counts = TreeBuilder(file, root, language)
                          .forEachPerson([&writer](const tree::PersonNode& person,
                                                   const tree::LinkPresence& links) {
                              writer.add(person, links);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_state.h"
 #include "exchange/gedcom_records.h"
 #include "platform/dos_files.h"
 #include "tree/nodes.h"
@@ -50,11 +51,13 @@ std::optional<std::size_t> individualNamed(const GedcomFile& file, std::string_v
 // first family that has one. The root has the partners of its parents' family, if the file
 // gives them, as FATHER/MOTHER and MOTHER/FATHER.
 // Pre: `root` is an index of file.individuals.
-ImportedTree importDescendants(const GedcomFile& file, std::size_t root);
+ImportedTree importDescendants(const GedcomFile& file, std::size_t root,
+                               core::Language language = core::Language::english);
 
 // The same tree written to a tree file as it is made, person by person, without the whole tree
 // in memory.
 ImportWrite writeDescendants(const GedcomFile& file, std::size_t root,
-                             const platform::HostPath& path);
+                             const platform::HostPath& path,
+                             core::Language language = core::Language::english);
 
 }  // namespace exchange

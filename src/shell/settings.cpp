@@ -111,6 +111,11 @@ core::Language languageOfRecord(const SettingsRecord& record) {
                : core::Language::english;
 }
 
+core::Language languageOfSettingsFile() {
+    const std::optional<SettingsRecord> record = lastRecordOfFile();
+    return record ? languageOfRecord(*record) : core::Language::english;
+}
+
 void switchLanguage() {
     core::ProgramState& live = core::state();
     live.language = core::otherLanguage(live.language);

@@ -25,6 +25,10 @@ bool readSettings();
 // language has only its live value, which start-up takes from the record (0 is English) and
 // the configuration screen's language row writes back into it.
 void applySettingsRecord(const SettingsRecord& record);
+
+// The language of the settings file of the directory worked in, read without creating the
+// file; English when there is none (for the conversions, which write nothing else).
+core::Language languageOfSettingsFile();
 core::Language languageOfRecord(const SettingsRecord& record);
 
 // The live language becomes the other one. The help of the new language is read by the caller.

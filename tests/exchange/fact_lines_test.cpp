@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace exchange {
 namespace {
 
@@ -62,6 +64,33 @@ TEST(FactLines, WhatIsNoFactStaysANote) {
          })
         EXPECT_FALSE(readFactLine(line, facts)) << line;
     EXPECT_EQ(facts.sex, 'F');
+}
+
+}  // namespace
+}  // namespace exchange
+
+namespace exchange {
+namespace {
+
+// The labels the import writes, in each language, read back as the facts they say.
+TEST(FactLines, TheLabelsOfBothLanguagesReadBack) {
+    for (core::Language language : {core::Language::english, core::Language::finnish}) {
+        PersonFacts facts;
+        auto line = [&](FactLabel label, const std::string& value) {
+            return platform::toCp437(factLabel(label, language) + value);
+        };
+        EXPECT_TRUE(readFactLine(line(FactLabel::sex, sexInLine("F", language)), facts));
+        EXPECT_TRUE(readFactLine(line(FactLabel::birthPlace, "Turku"), facts));
+        EXPECT_TRUE(readFactLine(line(FactLabel::marriage, "1.2.1840 in Vaasa (A B)"), facts));
+        EXPECT_TRUE(readFactLine(line(FactLabel::deathDate, "ABT 1901"), facts));
+        EXPECT_EQ(facts.sex, 'F');
+        EXPECT_EQ(facts.birthPlace, "Turku");
+        ASSERT_EQ(facts.marriages.size(), 1u);
+        EXPECT_EQ(facts.marriages[0].spouse, "A B");
+        EXPECT_EQ(facts.deathDate.value_or(""), "ABT 1901");
+    }
+    EXPECT_EQ(factLabel(FactLabel::birthPlace, core::Language::finnish), "syntymäpaikka: ");
+    EXPECT_EQ(factLabel(FactLabel::residence, core::Language::english), "residence: ");
 }
 
 }  // namespace
