@@ -277,10 +277,6 @@ std::optional<std::string> gedcomCalendarDate(std::string_view text) {
     return result;
 }
 
-std::string_view trimmedBlanks(std::string_view text) {
-    return withoutOuterBlanks(text);
-}
-
 // A qualifier word before the date, and the GEDCOM keyword it means.
 struct Qualifier {
     std::string_view word;
@@ -302,7 +298,7 @@ std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
     if (const auto day = readDayMonthDate(cp437); day && day->year)
         return std::to_string(day->day) + " " + std::string(monthNames[day->month - 1]) + " " +
                std::to_string(*day->year);
-    std::string text = lowered(trimmedBlanks(cp437));
+    std::string text = lowered(withoutOuterBlanks(cp437));
     if (text.empty()) return std::nullopt;
     std::string keyword;
     // "1850?" and "1850 jälkeen" have theirs after the date.
@@ -313,7 +309,7 @@ std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
         keyword = "AFT";
         text.resize(text.size() - 8);
     }
-    std::string_view rest = trimmedBlanks(text);
+    std::string_view rest = withoutOuterBlanks(text);
     if (keyword.empty()) {
         for (const Qualifier& qualifier : prefixes) {
             if (!startsWith(rest, qualifier.word)) continue;
@@ -322,7 +318,7 @@ std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
             const bool sign = qualifier.word.size() == 1 || qualifier.word.back() == '.';
             if (!sign && (after.empty() || after.front() != ' ')) continue;
             keyword = std::string(qualifier.keyword);
-            rest = trimmedBlanks(after);
+            rest = withoutOuterBlanks(after);
             break;
         }
     }
@@ -332,8 +328,8 @@ std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
         return keyword + " " + *date;
     }
     if (const std::size_t dots = rest.find(".."); dots != std::string_view::npos) {
-        const std::string_view from = trimmedBlanks(rest.substr(0, dots));
-        const std::string_view to = trimmedBlanks(rest.substr(dots + 2));
+        const std::string_view from = withoutOuterBlanks(rest.substr(0, dots));
+        const std::string_view to = withoutOuterBlanks(rest.substr(dots + 2));
         const auto first = gedcomCalendarDate(from), second = gedcomCalendarDate(to);
         if (from.empty() && second) return "TO " + *second;
         if (to.empty() && first) return "FROM " + *first;
@@ -341,8 +337,8 @@ std::optional<std::string> gedcomDateOfField(std::string_view cp437) {
         return std::nullopt;
     }
     if (const std::size_t dash = rest.find('-'); dash != std::string_view::npos) {
-        const auto first = gedcomCalendarDate(trimmedBlanks(rest.substr(0, dash)));
-        const auto second = gedcomCalendarDate(trimmedBlanks(rest.substr(dash + 1)));
+        const auto first = gedcomCalendarDate(withoutOuterBlanks(rest.substr(0, dash)));
+        const auto second = gedcomCalendarDate(withoutOuterBlanks(rest.substr(dash + 1)));
         if (first && second) return "BET " + *first + " AND " + *second;
         return std::nullopt;
     }
