@@ -10,6 +10,7 @@ packages=(
   netpbm
   desktop-file-utils appstream groff-base shared-mime-info
   hledger ledger
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils
 )
 
 missing=()

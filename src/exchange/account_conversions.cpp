@@ -4,12 +4,15 @@
 #include <iostream>
 
 #include "accounts/sum_format.h"
+#include "exchange/chart_command.h"
 #include "exchange/conversion_arguments.h"
 #include "exchange/conversion_files.h"
 #include "exchange/csv_export.h"
 #include "exchange/journal_export.h"
 #include "exchange/journal_import.h"
+#include "exchange/money_chart.h"
 #include "platform/dos_files.h"
+#include "shell/settings.h"
 #include "tree/tree_walk.h"
 
 namespace exchange {
@@ -22,6 +25,13 @@ const ConversionUsage importUsage{"saldoma",
                                   "--import-journal",
                                   "IN.journal OUT.mkp [--root TITLE] [--commodity SYMBOL]",
                                   {"--root", "--commodity"}};
+
+const ConversionUsage chartUsage{
+    "saldoma",
+    "--export-chart",
+    "TREE.mkp OUT.svg|OUT.pdf|OUT.png " + paperUsage() + " [--year YYYY]",
+    {"--paper", "--year"},
+    {"--landscape"}};
 
 std::optional<int> yearIn(const std::string& text) {
     int year = 0;
@@ -53,22 +63,34 @@ bool loadInput(const ConversionUsage& usage, const ConversionArguments& files,
     return true;
 }
 
+// The year of --year, or nothing after saying what is wrong with it.
+bool readYear(const ConversionUsage& usage, const ConversionArguments& files,
+              std::optional<int>& year) {
+    const std::optional<std::string> yearGiven = files.value("--year");
+    if (yearGiven && !(year = yearIn(*yearGiven))) {
+        std::cerr << "saldoma: " << usage.option << ": --year needs a year of four digits\n";
+        return false;
+    }
+    return true;
+}
+
+// A date without a year takes --year, by default the year in which the tree file was last
+// changed.
+int defaultYear(const ConversionArguments& files, std::optional<int> year) {
+    if (year) return *year;
+    auto date = platform::fileDate(platform::HostPath{files.input});
+    return date ? date->year : 0;
+}
+
 int exportJournal(const std::vector<std::string>& arguments) {
     auto files = readConversionArguments(journalUsage, arguments);
     if (!files) return badArgumentsStatus;
     std::optional<int> year;
-    const std::optional<std::string> yearGiven = files->value("--year");
-    if (yearGiven && !(year = yearIn(*yearGiven))) {
-        std::cerr << "saldoma: --export-journal: --year needs a year of four digits\n";
-        return badArgumentsStatus;
-    }
+    if (!readYear(journalUsage, *files, year)) return badArgumentsStatus;
     LoadedTree<tree::AccountNode> loaded;
     int status = 0;
     if (!loadInput(journalUsage, *files, loaded, status)) return status;
-    if (!year) {
-        auto date = platform::fileDate(platform::HostPath{files->input});
-        year = date ? date->year : 0;
-    }
+    year = defaultYear(*files, year);
     const JournalOutcome outcome = journalOfTree(*loaded.root, *year);
     if (!outcome.journal) return conversionFailed(journalUsage, outcome.error);
     FileError error;
@@ -97,6 +119,35 @@ int exportCsv(const std::vector<std::string>& arguments) {
     std::size_t rows = 0;
     tree::forEachPreorder(loaded.root, [&rows](const tree::AccountNode&) { ++rows; });
     std::cout << "saldoma: " << files->output << ": " << rows << " rows\n"
+              << unreachedNote(loaded.unreached);
+    return 0;
+}
+
+int exportChart(const std::vector<std::string>& arguments) {
+    auto files = readConversionArguments(chartUsage, arguments);
+    if (!files) return badArgumentsStatus;
+    auto command = readChartCommand(chartUsage, *files);
+    std::optional<int> year;
+    if (!command || !readYear(chartUsage, *files, year)) return badArgumentsStatus;
+    LoadedTree<tree::AccountNode> loaded;
+    int status = 0;
+    if (!loadInput(chartUsage, *files, loaded, status)) return status;
+    TextMeter meter;
+    const MoneyChart chart = moneyChart(
+        *loaded.root, {defaultYear(*files, year), shell::languageOfSettingsFile(), todayText()},
+        meter);
+    command->output.smallestText = moneyChartSmallestText;
+    command->output.title = chart.rootTitle;
+    const ChartWritten written =
+        writeChart(chart.scene, files->output, command->format, command->output);
+    if (!written.error.empty()) return conversionFailed(chartUsage, written.error);
+    std::cout << "saldoma: " << files->output << ": " << chart.accounts << " accounts and "
+              << chart.receipts << " receipts; expenses " << centsText(chart.expenseCents)
+              << ", income " << centsText(chart.incomeCents) << ", " << chart.months
+              << (chart.months == 1 ? " month" : " months")
+              << (chart.undated ? ", " + std::to_string(chart.undated) + " receipts without a date"
+                                : "")
+              << writtenNote(*command, written) << "\n"
               << unreachedNote(loaded.unreached);
     return 0;
 }
@@ -148,6 +199,11 @@ std::vector<platform::Conversion> accountConversions() {
          "a journal's income and expenses as a tree file: its accounts nested by \":\",\n"
          "      a receipt for every posting to them",
          importJournal},
+        {chartUsage.option, chartUsage.arguments,
+         "a treemap of the accounts, the expenses and the income in proportion to their\n"
+         "      sums, and the months as bars, as SVG, PDF or PNG; a date without a year\n"
+         "      takes --year as in --export-journal",
+         exportChart},
     };
 }
 

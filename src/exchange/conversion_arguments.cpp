@@ -26,6 +26,10 @@ std::optional<ConversionArguments> readConversionArguments(
             if (at + 1 >= arguments.size()) return refused(usage, argument + " needs a value");
             read.values[argument] = arguments[at + 1];
             ++at;
+        } else if (std::find(usage.switches.begin(), usage.switches.end(), argument) !=
+                   usage.switches.end()) {
+            if (read.given(argument)) return refused(usage, argument + " is given twice");
+            read.switchesGiven.push_back(argument);
         } else if (argument.size() > 1 && argument.front() == '-') {
             return refused(usage, "unknown option: " + argument);
         } else {

@@ -9,16 +9,24 @@
 namespace exchange {
 
 struct ConversionUsage {
-    std::string program;             // "kantelvo"
-    std::string option;              // "--import-gedcom"
-    std::string arguments;           // "IN.ged OUT.SMP [--root XREF]"
-    std::vector<std::string> flags;  // {"--root"}; empty when the conversion takes none
+    std::string program;                     // "kantelvo"
+    std::string option;                      // "--import-gedcom"
+    std::string arguments;                   // "IN.ged OUT.SMP [--root XREF]"
+    std::vector<std::string> flags;          // {"--root"}; empty when the conversion takes none
+    std::vector<std::string> switches = {};  // options without a value: {"--landscape"}
 };
 
 struct ConversionArguments {
     std::string input;
     std::string output;
     std::map<std::string, std::string> values;  // of the options given
+    std::vector<std::string> switchesGiven;
+
+    bool given(const std::string& option) const {
+        for (const std::string& name : switchesGiven)
+            if (name == option) return true;
+        return false;
+    }
 
     std::optional<std::string> value(const std::string& flag) const {
         const auto given = values.find(flag);

@@ -1,10 +1,14 @@
 #include "exchange/family_conversions.h"
 
+#include <charconv>
 #include <iostream>
 
+#include "exchange/chart_command.h"
 #include "exchange/conversion_arguments.h"
 #include "exchange/conversion_files.h"
+#include "exchange/family_chart.h"
 #include "exchange/gedcom_files.h"
+#include "shell/settings.h"
 
 namespace exchange {
 namespace {
@@ -12,6 +16,57 @@ namespace {
 const ConversionUsage exportUsage{"kantelvo", "--export-gedcom", "TREE.SMP OUT.ged", {}};
 const ConversionUsage importUsage{
     "kantelvo", "--import-gedcom", "IN.ged OUT.SMP [--root XREF]", {"--root"}};
+
+const ConversionUsage chartUsage{
+    "kantelvo",
+    "--export-chart",
+    "TREE.SMP OUT.svg|OUT.pdf|OUT.png [--root NAME] [--generations N] " + paperUsage(),
+    {"--root", "--generations", "--paper"},
+    {"--landscape"}};
+
+std::optional<int> generationsIn(const std::string& text) {
+    int generations = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), generations);
+    if (error != std::errc() || end != text.data() + text.size() || generations < 1)
+        return std::nullopt;
+    return generations;
+}
+
+int exportChart(const std::vector<std::string>& arguments) {
+    auto files = readConversionArguments(chartUsage, arguments);
+    if (!files) return badArgumentsStatus;
+    auto command = readChartCommand(chartUsage, *files);
+    if (!command) return badArgumentsStatus;
+    FamilyChartOptions options{files->value("--root"), std::nullopt,
+                               shell::languageOfSettingsFile(), todayText()};
+    if (const auto generations = files->value("--generations")) {
+        options.generations = generationsIn(*generations);
+        if (!options.generations) {
+            std::cerr << "kantelvo: --export-chart: --generations needs a number from 1 up\n";
+            return badArgumentsStatus;
+        }
+    }
+    if (sameFile(files->input, files->output))
+        return conversionFailed(chartUsage, files->output + " would replace the tree file");
+    LoadedTree<tree::PersonNode> loaded;
+    FileError error;
+    if (!loadTreeFile(files->input, loaded, error))
+        return conversionFailed(chartUsage, error.message);
+    TextMeter meter;
+    const FamilyChart chart = familyChart(*loaded.root, options, meter);
+    if (!chart.error.empty()) return conversionFailed(chartUsage, chart.error);
+    command->output.smallestText = chartNameSize;
+    command->output.title = "descendants/ " + chart.rootName;
+    const ChartWritten written =
+        writeChart(chart.scene, files->output, command->format, command->output);
+    if (!written.error.empty()) return conversionFailed(chartUsage, written.error);
+    std::cout << "kantelvo: " << files->output << ": the descendants of " << chart.rootName << ", "
+              << chart.persons << (chart.persons == 1 ? " person" : " persons") << " in "
+              << chart.generations << (chart.generations == 1 ? " generation" : " generations")
+              << writtenNote(*command, written) << "\n"
+              << unreachedNote(loaded.unreached);
+    return 0;
+}
 
 int exportGedcom(const std::vector<std::string>& arguments) {
     auto files = readConversionArguments(exportUsage, arguments);
@@ -86,6 +141,11 @@ std::vector<platform::Conversion> familyConversions() {
          "the descendants of one individual of a GEDCOM file as a tree file; by\n"
          "      default of the one with the most descendants",
          importGedcom},
+        {chartUsage.option, chartUsage.arguments,
+         "a wall chart of the descendants of the root, or of the person NAME, as SVG,\n"
+         "      PDF or PNG; with --paper a PDF of that paper, spread over pages when the\n"
+         "      names would be smaller than 6 points",
+         exportChart},
     };
 }
 

@@ -129,4 +129,10 @@ Cents amountInCents(const RawAmount& amount, char decimalMark) {
     return {amount.negative ? -cents : cents, {}};
 }
 
+std::string centsText(long long cents) {
+    const long long whole = cents / 100, part = (cents < 0 ? -cents : cents) % 100;
+    return (cents < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+           (part < 10 ? "0" : "") + std::to_string(part);
+}
+
 }  // namespace exchange

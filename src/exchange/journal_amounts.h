@@ -40,6 +40,9 @@ struct Cents {
 // The amount in cents, `decimalMark` being "." or ","; the other mark separates thousands.
 Cents amountInCents(const RawAmount& amount, char decimalMark);
 
+// "-1234.50": an amount of cents with two decimals.
+std::string centsText(long long cents);
+
 // The largest amount taken, in cents: the tree's sums keep every cent up to about ten
 // thousand million.
 inline constexpr long long largestCents = 999'999'999'999LL;

@@ -385,12 +385,6 @@ std::map<std::string_view, char> decimalMarks(const JournalBook& book) {
     return marks;
 }
 
-std::string centsToText(long long cents) {
-    const long long whole = cents / 100, part = (cents < 0 ? -cents : cents) % 100;
-    return (cents < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-           (part < 10 ? "0" : "") + std::to_string(part);
-}
-
 // Fills in the amount left out and checks the balance, commodity by commodity (a
 // transaction has one or two of them, so a list is quicker than a map).
 std::string balanceTransaction(JournalBook& book, const JournalTransaction& transaction) {
@@ -427,7 +421,7 @@ std::string balanceTransaction(JournalBook& book, const JournalTransaction& tran
         if (total != 0)
             return placeName(book, transaction.place) + ": the transaction \"" +
                    withoutControls(transaction.description) +
-                   "\" does not balance: its postings add up to " + centsToText(total) +
+                   "\" does not balance: its postings add up to " + centsText(total) +
                    (symbol.empty() ? "" : " " + withoutControls(symbol));
     return {};
 }

@@ -75,6 +75,10 @@ const std::array<std::uint8_t, 17>& Video::defaultPaletteRegisters() {
     return defaultPalette;
 }
 
+Rgb Video::defaultTextColour(int colour) {
+    return egaColour(defaultPalette[colour & 15]);
+}
+
 void Video::resetPalette() {
     palette_ = defaultPalette;
     for (int i = 0; i < 64; ++i) dac_[i] = egaColour(i);

@@ -69,6 +69,8 @@ class Video {
 
     // The values the palette registers get at a mode set of the text and 16-colour modes.
     static const std::array<std::uint8_t, 17>& defaultPaletteRegisters();
+    // The colour a text colour number (0 to 15) shows with those registers.
+    static Rgb defaultTextColour(int colour);
     void setPaletteRegister(int index, std::uint8_t value);  // 0..15, 16 = overscan
     std::uint8_t paletteRegister(int index) const {
         return palette_[index < 0 || index > 16 ? 0 : index];

@@ -1,0 +1,316 @@
+#include "exchange/chart_files.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "exchange/chart_text.h"
+#include "exchange/conversion_files.h"
+#include "platform/dos_files.h"
+
+namespace exchange {
+namespace {
+
+constexpr double millimetre = 72 / 25.4;
+constexpr double pageMargin = 12 * millimetre;
+constexpr double pasteOverlap = 10 * millimetre;  // what two neighbouring pages both show
+constexpr double largestPdfPage = 14400;          // points a side that PDF readers show
+constexpr int mostPages = 1000;
+constexpr double pngPixelsPerPoint = 2;
+constexpr double largestPngSide = 16000;
+constexpr double mostPngPixels = 50e6;
+constexpr double smallestPngText = 1.5;  // pixels; smaller text shows as nothing
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+    auto* file = static_cast<platform::AtomicFileWriter*>(closure);
+    return file->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void setColour(cairo_t* cairo, ChartColour colour) {
+    cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+}
+
+// Sets the scene's texts as the text meter measured them: 72 units an inch, no hinting.
+class TextSetter {
+  public:
+    explicit TextSetter(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layout(cairo)) {
+        PangoContext* context = pango_layout_get_context(layout_);
+        pango_cairo_context_set_resolution(context, 72);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(layout_);
+        font_ = pango_font_description_new();
+        pango_font_description_set_family(font_, chartFontFamily);
+    }
+    ~TextSetter() {
+        pango_font_description_free(font_);
+        g_object_unref(layout_);
+    }
+
+    void set(const SceneText& text, std::string_view utf8) {
+        if (text.size != size_ || text.bold != bold_) {
+            size_ = text.size;
+            bold_ = text.bold;
+            pango_font_description_set_weight(font_,
+                                              bold_ ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_size(font_, static_cast<int>(size_ * PANGO_SCALE));
+            pango_layout_set_font_description(layout_, font_);
+        }
+        pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
+        const double baseline =
+            static_cast<double>(pango_layout_get_baseline(layout_)) / PANGO_SCALE;
+        setColour(cairo_, text.colour);
+        cairo_move_to(cairo_, text.x, text.baseline - baseline);
+        pango_cairo_show_layout(cairo_, layout_);
+    }
+
+  private:
+    cairo_t* cairo_;
+    PangoLayout* layout_;
+    PangoFontDescription* font_;
+    float size_ = -1;
+    bool bold_ = false;
+};
+
+// What of the scene meets `visible`, in the scene's points; texts of fewer than `smallestText`
+// points are left out.
+void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double smallestText) {
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
+    for (const SceneLine& line : scene.lines) {
+        if (!scene.extentOf(line).meets(visible)) continue;
+        for (std::uint32_t at = 0; at < line.pointCount; ++at) {
+            const ChartPoint& point = scene.points[line.firstPoint + at];
+            (at == 0 ? cairo_move_to : cairo_line_to)(cairo, point.x, point.y);
+        }
+        setColour(cairo, line.colour);
+        cairo_set_line_width(cairo, line.width);
+        cairo_stroke(cairo);
+    }
+    for (const SceneBox& box : scene.boxes) {
+        if (!box.rect.meets(visible)) continue;
+        cairo_rectangle(cairo, box.rect.x, box.rect.y, box.rect.width, box.rect.height);
+        setColour(cairo, box.fill);
+        if (box.strokeWidth <= 0) {
+            cairo_fill(cairo);
+            continue;
+        }
+        cairo_fill_preserve(cairo);
+        setColour(cairo, box.stroke);
+        cairo_set_line_width(cairo, box.strokeWidth);
+        cairo_stroke(cairo);
+    }
+    TextSetter setter(cairo);
+    for (const SceneText& text : scene.texts) {
+        if (text.size < smallestText) continue;
+        if (scene.extentOf(text).meets(visible)) setter.set(text, scene.textOf(text));
+    }
+}
+
+std::string cairoFailure(cairo_status_t status, const platform::AtomicFileWriter& file) {
+    if (!file.failure().empty()) return file.failure();
+    return cairo_status_to_string(status);
+}
+
+ChartWritten commitOrFail(ChartWritten written, cairo_status_t status,
+                          platform::AtomicFileWriter& file, const std::string& path) {
+    if (status != CAIRO_STATUS_SUCCESS || !file.ok() || !file.commit())
+        written.error = "cannot write " + path + ": " + cairoFailure(status, file);
+    return written;
+}
+
+ChartWritten writeSvg(const Scene& scene, const std::string& path, const ChartOutput& output) {
+    FileError error;
+    ChartWritten written;
+    if (!writeWholeFile(path, svgOfScene(scene, output.title), error))
+        written.error = error.message;
+    return written;
+}
+
+ChartWritten writePng(const Scene& scene, const std::string& path) {
+    ChartWritten written;
+    double perPoint = pngPixelsPerPoint;
+    const double width = std::max(scene.width, 1.0), height = std::max(scene.height, 1.0);
+    perPoint = std::min({perPoint, largestPngSide / width, largestPngSide / height,
+                         std::sqrt(mostPngPixels / (width * height))});
+    written.scale = perPoint;
+    written.pixelWidth = std::max(1, static_cast<int>(std::ceil(width * perPoint)));
+    written.pixelHeight = std::max(1, static_cast<int>(std::ceil(height * perPoint)));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, written.pixelWidth, written.pixelHeight);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    cairo_scale(cairo, perPoint, perPoint);
+    drawScene(cairo, scene, {0, 0, width, height}, smallestPngText / perPoint);
+    cairo_destroy(cairo);
+    platform::AtomicFileWriter file{platform::HostPath{path}};
+    const cairo_status_t status =
+        file.ok() ? cairo_surface_write_to_png_stream(surface, writeToFile, &file)
+                  : CAIRO_STATUS_WRITE_ERROR;
+    cairo_surface_destroy(surface);
+    return commitOrFail(written, status, file, path);
+}
+
+// The marks of one page of a chart spread over pages: corner marks outside the printed
+// area, dashed lines where the neighbouring pages' parts begin, and the page's place.
+void drawPageMarks(cairo_t* cairo, const Paper& paper, int row, int column,
+                   const ChartWritten& layout) {
+    const double left = pageMargin, top = pageMargin;
+    const double right = paper.width - pageMargin, bottom = paper.height - pageMargin;
+    const double mark = 6 * millimetre, off = 2 * millimetre;
+    cairo_set_source_rgb(cairo, 0, 0, 0);
+    cairo_set_line_width(cairo, 0.3);
+    for (double x : {left, right})
+        for (double y : {top, bottom}) {
+            const double outX = x == left ? -1 : 1, outY = y == top ? -1 : 1;
+            cairo_move_to(cairo, x + outX * off, y);
+            cairo_line_to(cairo, x + outX * (off + mark), y);
+            cairo_move_to(cairo, x, y + outY * off);
+            cairo_line_to(cairo, x, y + outY * (off + mark));
+        }
+    cairo_stroke(cairo);
+    const double dashes[] = {3, 3};
+    cairo_set_dash(cairo, dashes, 2, 0);
+    if (column + 1 < layout.columns) {
+        cairo_move_to(cairo, right - pasteOverlap, top);
+        cairo_line_to(cairo, right - pasteOverlap, bottom);
+    }
+    if (row + 1 < layout.rows) {
+        cairo_move_to(cairo, left, bottom - pasteOverlap);
+        cairo_line_to(cairo, right, bottom - pasteOverlap);
+    }
+    cairo_stroke(cairo);
+    cairo_set_dash(cairo, nullptr, 0, 0);
+    // "B-3 (8/12)": rows by letters from A, columns by numbers from 1.
+    std::string place;
+    for (int number = row;; number = number / 26 - 1) {
+        place.insert(place.begin(), static_cast<char>('A' + number % 26));
+        if (number < 26) break;
+    }
+    place += "-" + std::to_string(column + 1) + " (" +
+             std::to_string(row * layout.columns + column + 1) + "/" +
+             std::to_string(layout.pages) + ")";
+    SceneText label{left, paper.height - pageMargin / 2 + 3, 0, 0, 8, 0, false, {}};
+    TextSetter(cairo).set(label, place);
+}
+
+ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOutput& output) {
+    ChartWritten written;
+    const double width = std::max(scene.width, 1.0), height = std::max(scene.height, 1.0);
+    double pageWidth = width, pageHeight = height, printableWidth = width, printableHeight = height;
+    double origin = 0;
+    if (output.paper) {
+        pageWidth = output.paper->width;
+        pageHeight = output.paper->height;
+        printableWidth = pageWidth - 2 * pageMargin;
+        printableHeight = pageHeight - 2 * pageMargin;
+        origin = pageMargin;
+        written.scale = std::min(printableWidth / width, printableHeight / height);
+        if (written.scale * output.smallestText < 6) {
+            // Too small to read on one sheet: at the scale that sets the names at 6 points,
+            // over as many sheets as that takes.
+            written.scale = 6 / output.smallestText;
+            const double stepX = printableWidth - pasteOverlap,
+                         stepY = printableHeight - pasteOverlap;
+            written.columns = std::max(
+                1, static_cast<int>(std::ceil((width * written.scale - pasteOverlap) / stepX)));
+            written.rows = std::max(
+                1, static_cast<int>(std::ceil((height * written.scale - pasteOverlap) / stepY)));
+            const double pages = static_cast<double>(written.columns) * written.rows;
+            if (pages > mostPages) {
+                written.error = "the chart needs " + std::to_string(static_cast<long long>(pages)) +
+                                " pages of " + output.paper->name +
+                                " to set its names at 6 points: choose a larger paper or fewer "
+                                "generations";
+                return written;
+            }
+        }
+        if (written.columns == 1 && written.rows == 1) written.scale = std::min(written.scale, 1.0);
+    } else {
+        written.scale = std::min({1.0, largestPdfPage / width, largestPdfPage / height});
+        pageWidth = printableWidth = width * written.scale;
+        pageHeight = printableHeight = height * written.scale;
+    }
+    written.pages = written.columns * written.rows;
+    platform::AtomicFileWriter file{platform::HostPath{path}};
+    if (!file.ok()) return commitOrFail(written, CAIRO_STATUS_WRITE_ERROR, file, path);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(writeToFile, &file, pageWidth, pageHeight);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, output.title.c_str());
+    cairo_t* cairo = cairo_create(surface);
+    const double stepX = printableWidth - (written.columns > 1 ? pasteOverlap : 0);
+    const double stepY = printableHeight - (written.rows > 1 ? pasteOverlap : 0);
+    // A chart that fits stands in the middle of its sheet.
+    const double centreX = written.columns == 1 ? (printableWidth - width * written.scale) / 2 : 0;
+    const double centreY = written.rows == 1 ? (printableHeight - height * written.scale) / 2 : 0;
+    for (int row = 0; row < written.rows; ++row)
+        for (int column = 0; column < written.columns; ++column) {
+            cairo_save(cairo);
+            cairo_rectangle(cairo, origin, origin, printableWidth, printableHeight);
+            cairo_clip(cairo);
+            cairo_translate(cairo, origin + centreX - column * stepX,
+                            origin + centreY - row * stepY);
+            cairo_scale(cairo, written.scale, written.scale);
+            const ChartRect visible{column * stepX / written.scale, row * stepY / written.scale,
+                                    printableWidth / written.scale,
+                                    printableHeight / written.scale};
+            drawScene(cairo, scene, visible, 0);
+            cairo_restore(cairo);
+            if (written.pages > 1) drawPageMarks(cairo, *output.paper, row, column, written);
+            cairo_show_page(cairo);
+        }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    return commitOrFail(written, status, file, path);
+}
+
+}  // namespace
+
+std::optional<ChartFormat> chartFormatOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+    std::string extension = path.substr(dot + 1);
+    for (char& character : extension)
+        if (character >= 'A' && character <= 'Z') character = static_cast<char>(character + 32);
+    if (extension == "svg") return ChartFormat::svg;
+    if (extension == "pdf") return ChartFormat::pdf;
+    if (extension == "png") return ChartFormat::png;
+    return std::nullopt;
+}
+
+std::optional<Paper> paperNamed(std::string_view name, bool landscape) {
+    // A0 is a square metre, each next size half the last, the sides in the ratio 1 : root 2.
+    if (name.size() != 2 || (name[0] != 'A' && name[0] != 'a') || name[1] < '0' || name[1] > '4')
+        return std::nullopt;
+    static constexpr double sides[5][2] = {
+        {841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
+    const int size = name[1] - '0';
+    Paper paper{"A" + std::string(1, name[1]), sides[size][0] * millimetre,
+                sides[size][1] * millimetre};
+    if (landscape) std::swap(paper.width, paper.height);
+    return paper;
+}
+
+ChartWritten writeChart(const Scene& scene, const std::string& path, ChartFormat format,
+                        const ChartOutput& output) {
+    switch (format) {
+        case ChartFormat::svg:
+            return writeSvg(scene, path, output);
+        case ChartFormat::png:
+            return writePng(scene, path);
+        case ChartFormat::pdf:
+            return writePdf(scene, path, output);
+    }
+    return {};
+}
+
+}  // namespace exchange
