@@ -136,7 +136,7 @@ int exportChart(const std::vector<std::string>& arguments) {
     const MoneyChart chart = moneyChart(
         *loaded.root, {defaultYear(*files, year), shell::languageOfSettingsFile(), todayText()},
         meter);
-    command->output.smallestText = moneyChartSmallestText;
+    command->output.smallestText = moneyChartLegibleSize;
     command->output.title = chart.rootTitle;
     const ChartWritten written =
         writeChart(chart.scene, files->output, command->format, command->output);

@@ -30,6 +30,9 @@ struct MoneyChart {
 };
 
 inline constexpr double moneyChartSmallestText = 5.5;
+// The size a paper may scale the chart's labels down from, as to 6 points: the areas and bars
+// still read at half their size, and the labels are sized to their areas anyway.
+inline constexpr double moneyChartLegibleSize = 12;
 
 // The sums of the tree's accounts are worked out afresh first, as the program keeps them.
 MoneyChart moneyChart(tree::AccountNode& root, const MoneyChartOptions& options, TextMeter& meter);
