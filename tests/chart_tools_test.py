@@ -129,6 +129,25 @@ class MoneyChart(ChartFolder):
         self.assertGreater(self.rendered_ink("koti.pdf"), 0.05)
 
 
+class ReadmePictures(ChartFolder):
+    """The README's pictures are what its commands make of the demo data."""
+
+    def test_the_pictures_are_what_the_commands_make(self):
+        readme = open(os.path.join(ROOT, "README.md"), encoding="utf-8").read()
+        commands = re.findall(r"^SOURCE_DATE_EPOCH=(\d+) (kantelvo|saldoma) (.*)$", readme, re.M)
+        self.assertEqual(len(commands), 2)
+        for epoch, program, arguments in commands:
+            option, tree, picture, *rest = arguments.split()
+            made = os.path.basename(picture)
+            done = subprocess.run([os.path.join(BIN, program), option, os.path.join(ROOT, tree),
+                                   made, *rest], cwd=self.folder, capture_output=True,
+                                  check=False, env=dict(os.environ, SOURCE_DATE_EPOCH=epoch))
+            self.assertEqual(done.returncode, 0, done.stderr.decode())
+            with open(os.path.join(ROOT, picture), "rb") as kept, \
+                    open(os.path.join(self.folder, made), "rb") as again:
+                self.assertEqual(kept.read(), again.read(), f"{picture} is not what {program} makes")
+
+
 def main():
     global BIN
     parser = argparse.ArgumentParser()

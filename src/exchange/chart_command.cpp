@@ -1,5 +1,8 @@
 #include "exchange/chart_command.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 
@@ -34,9 +37,20 @@ std::string paperUsage() {
 }
 
 std::string todayText() {
-    const std::time_t now = std::time(nullptr);
+    // A build that must make the same bytes each time gives its date, as reproducible builds
+    // do, in SOURCE_DATE_EPOCH.
+    std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+    long long seconds = 0;
+    if (fixed && *fixed &&
+        std::from_chars(fixed, fixed + std::strlen(fixed), seconds).ptr ==
+            fixed + std::strlen(fixed)) {
+        now = static_cast<std::time_t>(seconds);
+        gmtime_r(&now, &local);
+    } else {
+        localtime_r(&now, &local);
+    }
     return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "." +
            std::to_string(local.tm_year + 1900);
 }

@@ -22,7 +22,8 @@ std::optional<ChartCommand> readChartCommand(const ConversionUsage& usage,
 // The options' common usage text: "[--paper A4|A3|A2|A1|A0] [--landscape]".
 std::string paperUsage();
 
-// "4.1.2027": today's date on this computer, for the charts' headings.
+// "4.1.2027": today's date on this computer, or the day of SOURCE_DATE_EPOCH when that is
+// set, for the charts' headings.
 std::string todayText();
 
 // ", 4 pages of A4 (2 x 2)" or ", 1200 x 800 pixels", or nothing for one page or an SVG.

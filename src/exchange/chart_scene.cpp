@@ -101,7 +101,9 @@ std::string svgOfScene(const Scene& scene, std::string_view title) {
     std::string out;
     out.reserve(200 + scene.lines.size() * 80 + scene.boxes.size() * 110 + scene.texts.size() * 90 +
                 scene.letters.size());
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    out +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xml:space=\"preserve\"";
     appendAttribute(out, "width", scene.width);
     appendAttribute(out, "height", scene.height);
     out += " viewBox=\"0 0 ";

@@ -15,6 +15,9 @@ constexpr double measuredSize = 100;
 struct TextMeter::Pango {
     PangoContext* context = nullptr;
     PangoLayout* layouts[2] = {nullptr, nullptr};  // plain, bold
+    PangoFont* fonts[2] = {nullptr, nullptr};
+    PangoItem* items[2] = {nullptr, nullptr};  // the charts' font as Pango chose it for "A"
+    PangoGlyphString* glyphs = pango_glyph_string_new();
 
     Pango() {
         context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -31,12 +34,39 @@ struct TextMeter::Pango {
             pango_font_description_set_size(font, static_cast<int>(measuredSize * PANGO_SCALE));
             layouts[bold] = pango_layout_new(context);
             pango_layout_set_font_description(layouts[bold], font);
+            pango_context_set_font_description(context, font);
+            GList* itemized = pango_itemize(context, "A", 0, 1, nullptr, nullptr);
+            items[bold] = static_cast<PangoItem*>(itemized->data);
+            g_list_free(itemized);
+            fonts[bold] = items[bold]->analysis.font;
             pango_font_description_free(font);
         }
     }
     ~Pango() {
+        for (PangoItem* item : items) pango_item_free(item);
+        pango_glyph_string_free(glyphs);
         for (PangoLayout* layout : layouts) g_object_unref(layout);
         g_object_unref(context);
+    }
+
+    // The advance of a word at the measured size. A word whose every letter the font has is
+    // shaped with it directly, as a layout of it would be; another is laid out whole, so that
+    // Pango finds the fonts for the letters this one lacks.
+    double advance(std::string_view word, bool bold) const {
+        const int weight = bold ? 1 : 0;
+        bool covered = true;
+        for (const char* at = word.data(); covered && at < word.data() + word.size();
+             at = g_utf8_next_char(at))
+            covered = pango_font_has_char(fonts[weight], g_utf8_get_char(at));
+        if (covered) {
+            const int length = static_cast<int>(word.size());
+            pango_shape_full(word.data(), length, word.data(), length, &items[weight]->analysis,
+                             glyphs);
+            return static_cast<double>(pango_glyph_string_get_width(glyphs)) / PANGO_SCALE;
+        }
+        double width = 0, ascent = 0, descent = 0;
+        measure(word, bold, width, ascent, descent);
+        return width;
     }
 
     // The advance of the text, and the line's ascent and descent, at the measured size.
@@ -63,11 +93,9 @@ TextMeter::~TextMeter() = default;
 
 double TextMeter::wordWidth(std::string_view word, bool bold) {
     auto& known = widths_[bold ? 1 : 0];
-    const auto found = known.find(std::string(word));
+    const auto found = known.find(word);
     if (found != known.end()) return found->second;
-    double width = 0, ascent = 0, descent = 0;
-    pango_->measure(word, bold, width, ascent, descent);
-    width /= measuredSize;
+    const double width = pango_->advance(word, bold) / measuredSize;
     known.emplace(std::string(word), width);
     return width;
 }

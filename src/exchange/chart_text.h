@@ -29,7 +29,14 @@ class TextMeter {
 
     struct Pango;
     std::unique_ptr<Pango> pango_;
-    std::unordered_map<std::string, double> widths_[2];  // per point, plain and bold
+    // Looked up by a view of the word, without making a string of it.
+    struct WordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const {
+            return std::hash<std::string_view>()(word);
+        }
+    };
+    std::unordered_map<std::string, double, WordHash, std::equal_to<>> widths_[2];  // per point
     double ascentPerPoint_ = 0.8, descentPerPoint_ = 0.2;
 };
 

@@ -84,7 +84,8 @@ struct ChartPerson {
     std::uint32_t parent;
     int depth;
     std::string name, dates, partner;
-    double width = 0;
+    double nameWidth = 0, datesWidth = 0, partnerWidth = 0;
+    double width = 0;  // of the box
 };
 
 struct Heading {
@@ -133,11 +134,13 @@ FamilyChart familyChart(const PersonNode& treeRoot, const FamilyChartOptions& op
         ChartPerson placed{&person,         depth ? lastAtDepth[depth - 1] : noParent,
                            depth,           fieldText(core::nameFieldView(person.name)),
                            datesOf(person), partnerOf(person)};
-        placed.width = std::max({meter.width(placed.name, chartNameSize, true) +
-                                     (genealogy::isLiving(person) ? 0 : deathMarkWidth),
-                                 meter.width(placed.dates, lineSize, false),
-                                 meter.width(placed.partner, lineSize, false), 30.0}) +
-                       2 * padding;
+        placed.nameWidth = meter.width(placed.name, chartNameSize, true);
+        placed.datesWidth = meter.width(placed.dates, lineSize, false);
+        placed.partnerWidth = meter.width(placed.partner, lineSize, false);
+        placed.width =
+            std::max({placed.nameWidth + (genealogy::isLiving(person) ? 0 : deathMarkWidth),
+                      placed.datesWidth, placed.partnerWidth, 30.0}) +
+            2 * padding;
         lastAtDepth.resize(depth + 1);
         lastAtDepth[depth] = static_cast<std::uint32_t>(persons.size());
         chart.generations = std::max<std::size_t>(chart.generations, depth + 1);
@@ -216,15 +219,14 @@ FamilyChart familyChart(const PersonNode& treeRoot, const FamilyChartOptions& op
                           meter.width(deathMark, chartNameSize, true), true, consoleColour(4));
             x += deathMarkWidth;
         }
-        scene.addText(x, nameBaseline, person.name, chartNameSize,
-                      meter.width(person.name, chartNameSize, true), true, black);
-        double baseline = y + padding + nameLine + meter.ascent(lineSize);
-        for (const std::string* line : {&person.dates, &person.partner}) {
-            if (!line->empty())
-                scene.addText(left + padding, baseline, *line, lineSize,
-                              meter.width(*line, lineSize, false), false, black);
-            baseline += smallLine;
-        }
+        scene.addText(x, nameBaseline, person.name, chartNameSize, person.nameWidth, true, black);
+        const double datesBaseline = y + padding + nameLine + meter.ascent(lineSize);
+        if (!person.dates.empty())
+            scene.addText(left + padding, datesBaseline, person.dates, lineSize, person.datesWidth,
+                          false, black);
+        if (!person.partner.empty())
+            scene.addText(left + padding, datesBaseline + smallLine, person.partner, lineSize,
+                          person.partnerWidth, false, black);
     }
     return chart;
 }
