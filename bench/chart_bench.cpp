@@ -25,43 +25,51 @@ bench::BuiltTree<tree::AccountNode>& accountTree() {
     return made;
 }
 
-// Each layout with a meter of its own, as a run of the program measures every word afresh.
-FamilyChart familyLayout() {
-    TextMeter meter;
+// Each layout with a meter of its own, as a run of the program measures every word afresh; the
+// writing then sets the words with the meter that measured them, as the program does.
+FamilyChart familyLayout(TextMeter& meter) {
     return familyChart(family().nodes[0],
                        {std::nullopt, std::nullopt, core::Language::english, "4.1.2027"}, meter);
 }
 
-MoneyChart moneyLayout() {
-    TextMeter meter;
+MoneyChart moneyLayout(TextMeter& meter) {
     return moneyChart(accountTree().nodes[0], {2026, core::Language::english, "4.1.2027"}, meter);
 }
 
 void familyChartLayout(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(familyLayout().persons);
+    for (auto _ : state) {
+        TextMeter meter;
+        benchmark::DoNotOptimize(familyLayout(meter).persons);
+    }
 }
 
 void moneyChartLayout(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(moneyLayout().areasDrawn);
+    for (auto _ : state) {
+        TextMeter meter;
+        benchmark::DoNotOptimize(moneyLayout(meter).areasDrawn);
+    }
 }
 
 void write(benchmark::State& state, const Scene& scene, ChartFormat format, const char* name,
-           double smallestText) {
+           double smallestText, TextMeter& meter) {
     bench::ScratchDirectory scratch{"chart-bench"};
     const std::string path = (scratch.path() / name).string();
     for (auto _ : state)
-        if (!writeChart(scene, path, format, {std::nullopt, smallestText, "bench"}).error.empty())
+        if (!writeChart(scene, path, format, {std::nullopt, smallestText, "bench", &meter})
+                 .error.empty())
             std::abort();
 }
 
 void familyChartWrite(benchmark::State& state, ChartFormat format, const char* name) {
-    static const FamilyChart chart = familyLayout();
-    write(state, chart.scene, format, name, chartNameSize);
+    static TextMeter meter;
+    static const FamilyChart chart = familyLayout(meter);
+    write(state, chart.scene, format, name, chartNameSize, meter);
 }
 
 void moneyChartWrite(benchmark::State& state, ChartFormat format, const char* name) {
-    static const MoneyChart chart = moneyLayout();
-    write(state, chart.scene, format, name, moneyChartLegibleSize);
+    static TextMeter meter;
+    static const MoneyChart chart = moneyLayout(meter);
+    write(state, chart.scene, format, name, moneyChartLegibleSize, meter);
 }
 
 void registerAll() {

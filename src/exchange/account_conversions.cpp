@@ -137,6 +137,7 @@ int exportChart(const std::vector<std::string>& arguments) {
         *loaded.root, {defaultYear(*files, year), shell::languageOfSettingsFile(), todayText()},
         meter);
     command->output.smallestText = moneyChartLegibleSize;
+    command->output.meter = &meter;
     command->output.title = chart.rootTitle;
     const ChartWritten written =
         writeChart(chart.scene, files->output, command->format, command->output);

@@ -79,9 +79,69 @@ class TextSetter {
     bool bold_ = false;
 };
 
+// The texts of one size, weight and colour, set in one go: a PDF takes each call as an
+// operation of its own, and a chart has hundreds of thousands of texts.
+class GlyphBatches {
+  public:
+    GlyphBatches(cairo_t* cairo, TextMeter& meter) : cairo_(cairo), meter_(meter), setter_(cairo) {}
+
+    void add(const Scene& scene, const SceneText& text) {
+        auto batch = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& known) {
+            return known.size == text.size && known.bold == text.bold &&
+                   known.colour.red == text.colour.red && known.colour.green == text.colour.green &&
+                   known.colour.blue == text.colour.blue;
+        });
+        if (batch == batches_.end())
+            batch = batches_.insert(batches_.end(), {text.size, text.bold, text.colour, {}});
+        if (!meter_.setGlyphs(scene.textOf(text), text.size, text.bold, text.x, text.baseline,
+                              batch->glyphs))
+            setter_.set(text, scene.textOf(text));
+    }
+
+    void show() {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(cairo_, options);
+        cairo_font_options_destroy(options);
+        std::vector<cairo_glyph_t> glyphs;
+        std::vector<cairo_text_cluster_t> clusters;
+        for (const Batch& batch : batches_) {
+            if (batch.glyphs.glyphs.empty()) continue;
+            glyphs.clear();
+            clusters.clear();
+            for (const SetGlyphs::Glyph& glyph : batch.glyphs.glyphs)
+                glyphs.push_back({glyph.index, glyph.x, glyph.y});
+            for (const SetGlyphs::Cluster& cluster : batch.glyphs.clusters)
+                clusters.push_back({cluster.bytes, cluster.glyphs});
+            cairo_set_font_face(cairo_, meter_.fontFace(batch.bold));
+            cairo_set_font_size(cairo_, batch.size);
+            setColour(cairo_, batch.colour);
+            cairo_show_text_glyphs(cairo_, batch.glyphs.text.data(),
+                                   static_cast<int>(batch.glyphs.text.size()), glyphs.data(),
+                                   static_cast<int>(glyphs.size()), clusters.data(),
+                                   static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
+        }
+        batches_.clear();
+    }
+
+  private:
+    struct Batch {
+        float size;
+        bool bold;
+        ChartColour colour;
+        SetGlyphs glyphs;
+    };
+    cairo_t* cairo_;
+    TextMeter& meter_;
+    TextSetter setter_;
+    std::vector<Batch> batches_;
+};
+
 // What of the scene meets `visible`, in the scene's points; texts of fewer than `smallestText`
 // points are left out.
-void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double smallestText) {
+void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double smallestText,
+               TextMeter& meter) {
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
     for (const SceneLine& line : scene.lines) {
         if (!scene.extentOf(line).meets(visible)) continue;
@@ -106,11 +166,11 @@ void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, dou
         cairo_set_line_width(cairo, box.strokeWidth);
         cairo_stroke(cairo);
     }
-    TextSetter setter(cairo);
-    for (const SceneText& text : scene.texts) {
-        if (text.size < smallestText) continue;
-        if (scene.extentOf(text).meets(visible)) setter.set(text, scene.textOf(text));
-    }
+    GlyphBatches batches(cairo, meter);
+    for (const SceneText& text : scene.texts)
+        if (text.size >= smallestText && scene.extentOf(text).meets(visible))
+            batches.add(scene, text);
+    batches.show();
 }
 
 std::string cairoFailure(cairo_status_t status, const platform::AtomicFileWriter& file) {
@@ -133,7 +193,7 @@ ChartWritten writeSvg(const Scene& scene, const std::string& path, const ChartOu
     return written;
 }
 
-ChartWritten writePng(const Scene& scene, const std::string& path) {
+ChartWritten writePng(const Scene& scene, const std::string& path, TextMeter& meter) {
     ChartWritten written;
     double perPoint = pngPixelsPerPoint;
     const double width = std::max(scene.width, 1.0), height = std::max(scene.height, 1.0);
@@ -148,7 +208,7 @@ ChartWritten writePng(const Scene& scene, const std::string& path) {
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     cairo_scale(cairo, perPoint, perPoint);
-    drawScene(cairo, scene, {0, 0, width, height}, smallestPngText / perPoint);
+    drawScene(cairo, scene, {0, 0, width, height}, smallestPngText / perPoint, meter);
     cairo_destroy(cairo);
     platform::AtomicFileWriter file{platform::HostPath{path}};
     const cairo_status_t status =
@@ -201,7 +261,8 @@ void drawPageMarks(cairo_t* cairo, const Paper& paper, int row, int column,
     TextSetter(cairo).set(label, place);
 }
 
-ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOutput& output) {
+ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOutput& output,
+                      TextMeter& meter) {
     ChartWritten written;
     const double width = std::max(scene.width, 1.0), height = std::max(scene.height, 1.0);
     double pageWidth = width, pageHeight = height, printableWidth = width, printableHeight = height;
@@ -261,7 +322,7 @@ ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOu
             const ChartRect visible{column * stepX / written.scale, row * stepY / written.scale,
                                     printableWidth / written.scale,
                                     printableHeight / written.scale};
-            drawScene(cairo, scene, visible, 0);
+            drawScene(cairo, scene, visible, 0, meter);
             cairo_restore(cairo);
             if (written.pages > 1) drawPageMarks(cairo, *output.paper, row, column, written);
             cairo_show_page(cairo);
@@ -302,13 +363,17 @@ std::optional<Paper> paperNamed(std::string_view name, bool landscape) {
 
 ChartWritten writeChart(const Scene& scene, const std::string& path, ChartFormat format,
                         const ChartOutput& output) {
+    std::unique_ptr<TextMeter> ownMeter;
+    TextMeter* meter = output.meter;
+    if (!meter && format != ChartFormat::svg)
+        meter = (ownMeter = std::make_unique<TextMeter>()).get();
     switch (format) {
         case ChartFormat::svg:
             return writeSvg(scene, path, output);
         case ChartFormat::png:
-            return writePng(scene, path);
+            return writePng(scene, path, *meter);
         case ChartFormat::pdf:
-            return writePdf(scene, path, output);
+            return writePdf(scene, path, output, *meter);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "exchange/chart_scene.h"
+#include "exchange/chart_text.h"
 
 namespace exchange {
 
@@ -27,6 +28,7 @@ struct ChartOutput {
     std::optional<Paper> paper;  // PDF only
     double smallestText = 6;     // the size of the chart's smallest names, in points
     std::string title;           // of the document
+    TextMeter* meter = nullptr;  // the one that measured the scene's texts, to set them with
 };
 
 struct ChartWritten {

@@ -49,24 +49,50 @@ struct TextMeter::Pango {
         g_object_unref(context);
     }
 
-    // The advance of a word at the measured size. A word whose every letter the font has is
-    // shaped with it directly, as a layout of it would be; another is laid out whole, so that
-    // Pango finds the fonts for the letters this one lacks.
-    double advance(std::string_view word, bool bold) const {
-        const int weight = bold ? 1 : 0;
-        bool covered = true;
-        for (const char* at = word.data(); covered && at < word.data() + word.size();
+    bool inFont(std::string_view word, int weight) const {
+        for (const char* at = word.data(); at < word.data() + word.size();
              at = g_utf8_next_char(at))
-            covered = pango_font_has_char(fonts[weight], g_utf8_get_char(at));
-        if (covered) {
-            const int length = static_cast<int>(word.size());
-            pango_shape_full(word.data(), length, word.data(), length, &items[weight]->analysis,
-                             glyphs);
-            return static_cast<double>(pango_glyph_string_get_width(glyphs)) / PANGO_SCALE;
+            if (!pango_font_has_char(fonts[weight], g_utf8_get_char(at))) return false;
+        return true;
+    }
+
+    // A word at the measured size. One whose every letter the font has is shaped with it
+    // directly, as a layout of it would be; another is laid out whole, so that Pango finds the
+    // fonts for the letters this one lacks.
+    void shape(std::string_view text, bool bold, double& width, bool& shaped,
+               std::vector<SetGlyphs::Glyph>& glyphList,
+               std::vector<SetGlyphs::Cluster>& clusters) const {
+        const int weight = bold ? 1 : 0;
+        shaped = inFont(text, weight);
+        if (!shaped) {
+            double ascent = 0, descent = 0;
+            measure(text, bold, width, ascent, descent);
+            return;
         }
-        double width = 0, ascent = 0, descent = 0;
-        measure(word, bold, width, ascent, descent);
-        return width;
+        const int length = static_cast<int>(text.size());
+        pango_shape_full(text.data(), length, text.data(), length, &items[weight]->analysis,
+                         glyphs);
+        double x = 0;
+        for (int at = 0; at < glyphs->num_glyphs; ++at) {
+            const PangoGlyphInfo& glyph = glyphs->glyphs[at];
+            glyphList.push_back({glyph.glyph, (x + glyph.geometry.x_offset) / PANGO_SCALE,
+                                 static_cast<double>(glyph.geometry.y_offset) / PANGO_SCALE});
+            x += glyph.geometry.width;
+            // A glyph that starts a cluster: the cluster's bytes run to the next one's start.
+            const int start = glyphs->log_clusters[at];
+            if (at == 0 || start != glyphs->log_clusters[at - 1]) {
+                clusters.push_back({0, 0});
+                int next = length;
+                for (int later = at + 1; later < glyphs->num_glyphs; ++later)
+                    if (glyphs->log_clusters[later] != start) {
+                        next = glyphs->log_clusters[later];
+                        break;
+                    }
+                clusters.back().bytes = next - start;
+            }
+            ++clusters.back().glyphs;
+        }
+        width = x / PANGO_SCALE;
     }
 
     // The advance of the text, and the line's ascent and descent, at the measured size.
@@ -91,29 +117,67 @@ TextMeter::TextMeter() : pango_(std::make_unique<Pango>()) {
 
 TextMeter::~TextMeter() = default;
 
-double TextMeter::wordWidth(std::string_view word, bool bold) {
-    auto& known = widths_[bold ? 1 : 0];
-    const auto found = known.find(word);
+const TextMeter::Word& TextMeter::word(std::string_view text, bool bold) {
+    auto& known = words_[bold ? 1 : 0];
+    const auto found = known.find(text);
     if (found != known.end()) return found->second;
-    const double width = pango_->advance(word, bold) / measuredSize;
-    known.emplace(std::string(word), width);
-    return width;
+    Word shaped;
+    pango_->shape(text, bold, shaped.width, shaped.inFont, shaped.glyphs, shaped.clusters);
+    // Kept per point: without hinting, Pango's widths grow in proportion to the size.
+    shaped.width /= measuredSize;
+    for (SetGlyphs::Glyph& glyph : shaped.glyphs) {
+        glyph.x /= measuredSize;
+        glyph.y /= measuredSize;
+    }
+    return known.emplace(std::string(text), std::move(shaped)).first->second;
+}
+
+// Calls `each` with every word of the text and whether a blank comes before it.
+template <typename Each>
+void forEachWord(std::string_view utf8, Each each) {
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t blank = utf8.find(' ', start);
+        each(utf8.substr(start, blank - start), !first);
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
 }
 
 double TextMeter::width(std::string_view utf8, double size, bool bold) {
     double perPoint = 0;
-    std::size_t start = 0;
-    bool first = true;
-    for (;;) {
-        const std::size_t blank = utf8.find(' ', start);
-        const std::string_view word = utf8.substr(start, blank - start);
-        if (!first) perPoint += wordWidth(" ", bold);
-        if (!word.empty()) perPoint += wordWidth(word, bold);
-        first = false;
-        if (blank == std::string_view::npos) break;
-        start = blank + 1;
-    }
+    forEachWord(utf8, [&](std::string_view text, bool blankBefore) {
+        if (blankBefore) perPoint += word(" ", bold).width;
+        if (!text.empty()) perPoint += word(text, bold).width;
+    });
     return perPoint * size;
+}
+
+bool TextMeter::setGlyphs(std::string_view utf8, double size, bool bold, double x, double baseline,
+                          SetGlyphs& into) {
+    bool inFont = true;
+    forEachWord(utf8, [&](std::string_view text, bool) {
+        inFont = inFont && (text.empty() || word(text, bold).inFont);
+    });
+    if (!inFont || !word(" ", bold).inFont) return false;
+    into.text += utf8;
+    forEachWord(utf8, [&](std::string_view text, bool blankBefore) {
+        for (const Word* part : {blankBefore ? &word(" ", bold) : nullptr,
+                                 text.empty() ? nullptr : &word(text, bold)}) {
+            if (!part) continue;
+            for (const SetGlyphs::Glyph& glyph : part->glyphs)
+                into.glyphs.push_back({glyph.index, x + glyph.x * size, baseline + glyph.y * size});
+            into.clusters.insert(into.clusters.end(), part->clusters.begin(), part->clusters.end());
+            x += part->width * size;
+        }
+    });
+    return true;
+}
+
+_cairo_font_face* TextMeter::fontFace(bool bold) const {
+    PangoFont* font = pango_->fonts[bold ? 1 : 0];
+    return cairo_scaled_font_get_font_face(
+        pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
 }
 
 }  // namespace exchange

@@ -1,15 +1,32 @@
 #pragma once
-// The widths of the charts' texts as Pango sets them in the charts' font. Words are measured
-// once each and a text is its words and the blanks between them: names and dates repeat their
-// words, and a wall chart has a great many of them.
+// The charts' texts as Pango shapes them in the charts' font: their widths, and the glyphs that
+// set them. Words are shaped once each and a text is its words and the blanks between them:
+// names and dates repeat their words, and a wall chart has a great many of them.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+struct _cairo_font_face;
 
 namespace exchange {
 
 inline constexpr const char* chartFontFamily = "DejaVu Sans";
+
+// Glyphs set at their places, with the text they stand for, as a PDF keeps it for copying.
+struct SetGlyphs {
+    struct Glyph {
+        unsigned long index;
+        double x, y;
+    };
+    struct Cluster {
+        int bytes, glyphs;  // of the text and of the glyphs, in order
+    };
+    std::string text;
+    std::vector<Glyph> glyphs;
+    std::vector<Cluster> clusters;
+};
 
 class TextMeter {
   public:
@@ -24,8 +41,24 @@ class TextMeter {
     double ascent(double size) const { return size * ascentPerPoint_; }
     double descent(double size) const { return size * descentPerPoint_; }
 
+    // Adds the glyphs of the text set from (x, baseline) at `size` points; false, with nothing
+    // added, when a letter of it needs a font other than the charts' own (then set it whole
+    // with Pango's layout).
+    bool setGlyphs(std::string_view utf8, double size, bool bold, double x, double baseline,
+                   SetGlyphs& into);
+    // The charts' font, for setting the glyphs with Cairo.
+    _cairo_font_face* fontFace(bool bold) const;
+
   private:
-    double wordWidth(std::string_view word, bool bold);
+    // A word at one point: its advance and, when the charts' font has every letter of it, its
+    // glyphs from its start.
+    struct Word {
+        double width = 0;
+        bool inFont = false;
+        std::vector<SetGlyphs::Glyph> glyphs;
+        std::vector<SetGlyphs::Cluster> clusters;
+    };
+    const Word& word(std::string_view text, bool bold);
 
     struct Pango;
     std::unique_ptr<Pango> pango_;
@@ -36,7 +69,7 @@ class TextMeter {
             return std::hash<std::string_view>()(word);
         }
     };
-    std::unordered_map<std::string, double, WordHash, std::equal_to<>> widths_[2];  // per point
+    std::unordered_map<std::string, Word, WordHash, std::equal_to<>> words_[2];  // plain, bold
     double ascentPerPoint_ = 0.8, descentPerPoint_ = 0.2;
 };
 

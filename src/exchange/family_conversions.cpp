@@ -56,6 +56,7 @@ int exportChart(const std::vector<std::string>& arguments) {
     const FamilyChart chart = familyChart(*loaded.root, options, meter);
     if (!chart.error.empty()) return conversionFailed(chartUsage, chart.error);
     command->output.smallestText = chartNameSize;
+    command->output.meter = &meter;
     command->output.title = "descendants/ " + chart.rootName;
     const ChartWritten written =
         writeChart(chart.scene, files->output, command->format, command->output);
