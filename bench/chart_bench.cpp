@@ -60,21 +60,28 @@ void write(benchmark::State& state, const Scene& scene, ChartFormat format, cons
             std::abort();
 }
 
+// The charts the writing benchmarks write, laid out once before anything is timed.
+struct Laidout {
+    TextMeter familyMeter, moneyMeter;
+    FamilyChart family = familyLayout(familyMeter);
+    MoneyChart money = moneyLayout(moneyMeter);
+};
+
+Laidout& laidOut() {
+    static Laidout charts;
+    return charts;
+}
+
 void familyChartWrite(benchmark::State& state, ChartFormat format, const char* name) {
-    static TextMeter meter;
-    static const FamilyChart chart = familyLayout(meter);
-    write(state, chart.scene, format, name, chartNameSize, meter);
+    write(state, laidOut().family.scene, format, name, chartNameSize, laidOut().familyMeter);
 }
 
 void moneyChartWrite(benchmark::State& state, ChartFormat format, const char* name) {
-    static TextMeter meter;
-    static const MoneyChart chart = moneyLayout(meter);
-    write(state, chart.scene, format, name, moneyChartLegibleSize, meter);
+    write(state, laidOut().money.scene, format, name, moneyChartLegibleSize, laidOut().moneyMeter);
 }
 
 void registerAll() {
-    family();  // the trees are made before anything is timed
-    accountTree();
+    laidOut();  // the trees and the charts to write are made before anything is timed
     auto add = [](const char* name, auto run) {
         benchmark::RegisterBenchmark(name, run)
             ->Unit(benchmark::kMillisecond)

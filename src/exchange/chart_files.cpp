@@ -24,6 +24,9 @@ constexpr double pngPixelsPerPoint = 2;
 constexpr double largestPngSide = 16000;
 constexpr double mostPngPixels = 50e6;
 constexpr double smallestPngText = 1.5;  // pixels; smaller text shows as nothing
+// Points of a page: PDF readers enlarge 64 times at the most, and a text this small stays too
+// small to read at that.
+constexpr double smallestPdfText = 0.1;
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
     auto* file = static_cast<platform::AtomicFileWriter*>(closure);
@@ -45,6 +48,7 @@ class TextSetter {
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
         pango_layout_context_changed(layout_);
         font_ = pango_font_description_new();
         pango_font_description_set_family(font_, chartFontFamily);
@@ -138,34 +142,75 @@ class GlyphBatches {
     std::vector<Batch> batches_;
 };
 
+bool sameColour(ChartColour a, ChartColour b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+// The lines of each colour and width as one path: a PDF takes each stroke as an
+// operation of its own.
+void drawLines(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
+    std::vector<bool> drawn(scene.lines.size(), false);
+    for (std::size_t first = 0; first < scene.lines.size(); ++first) {
+        if (drawn[first]) continue;
+        const SceneLine& style = scene.lines[first];
+        for (std::size_t at = first; at < scene.lines.size(); ++at) {
+            const SceneLine& line = scene.lines[at];
+            if (drawn[at] || !sameColour(line.colour, style.colour) || line.width != style.width)
+                continue;
+            drawn[at] = true;
+            if (!scene.extentOf(line).meets(visible)) continue;
+            for (std::uint32_t point = 0; point < line.pointCount; ++point) {
+                const ChartPoint& place = scene.points[line.firstPoint + point];
+                (point == 0 ? cairo_move_to : cairo_line_to)(cairo, place.x, place.y);
+            }
+        }
+        setColour(cairo, style.colour);
+        cairo_set_line_width(cairo, style.width);
+        cairo_stroke(cairo);
+    }
+}
+
+void fillAndStroke(cairo_t* cairo, const SceneBox& style) {
+    setColour(cairo, style.fill);
+    if (style.strokeWidth <= 0) {
+        cairo_fill(cairo);
+        return;
+    }
+    cairo_fill_preserve(cairo);
+    setColour(cairo, style.stroke);
+    cairo_set_line_width(cairo, style.strokeWidth);
+    cairo_stroke(cairo);
+}
+
+// Boxes that lie apart as one path for each look; boxes that may overlap one by one, in order.
+void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
+    auto sameLook = [](const SceneBox& a, const SceneBox& b) {
+        return sameColour(a.fill, b.fill) && sameColour(a.stroke, b.stroke) &&
+               a.strokeWidth == b.strokeWidth;
+    };
+    std::vector<bool> drawn(scene.boxes.size(), false);
+    for (std::size_t first = 0; first < scene.boxes.size(); ++first) {
+        if (drawn[first]) continue;
+        const SceneBox& style = scene.boxes[first];
+        for (std::size_t at = first; at < scene.boxes.size(); ++at) {
+            const SceneBox& box = scene.boxes[at];
+            if (drawn[at] || !sameLook(box, style)) continue;
+            drawn[at] = true;
+            if (box.rect.meets(visible))
+                cairo_rectangle(cairo, box.rect.x, box.rect.y, box.rect.width, box.rect.height);
+            if (!scene.boxesApart) break;
+        }
+        fillAndStroke(cairo, style);
+    }
+}
+
 // What of the scene meets `visible`, in the scene's points; texts of fewer than `smallestText`
 // points are left out.
 void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double smallestText,
                TextMeter& meter) {
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
-    for (const SceneLine& line : scene.lines) {
-        if (!scene.extentOf(line).meets(visible)) continue;
-        for (std::uint32_t at = 0; at < line.pointCount; ++at) {
-            const ChartPoint& point = scene.points[line.firstPoint + at];
-            (at == 0 ? cairo_move_to : cairo_line_to)(cairo, point.x, point.y);
-        }
-        setColour(cairo, line.colour);
-        cairo_set_line_width(cairo, line.width);
-        cairo_stroke(cairo);
-    }
-    for (const SceneBox& box : scene.boxes) {
-        if (!box.rect.meets(visible)) continue;
-        cairo_rectangle(cairo, box.rect.x, box.rect.y, box.rect.width, box.rect.height);
-        setColour(cairo, box.fill);
-        if (box.strokeWidth <= 0) {
-            cairo_fill(cairo);
-            continue;
-        }
-        cairo_fill_preserve(cairo);
-        setColour(cairo, box.stroke);
-        cairo_set_line_width(cairo, box.strokeWidth);
-        cairo_stroke(cairo);
-    }
+    drawLines(cairo, scene, visible);
+    drawBoxes(cairo, scene, visible);
     GlyphBatches batches(cairo, meter);
     for (const SceneText& text : scene.texts)
         if (text.size >= smallestText && scene.extentOf(text).meets(visible))
@@ -322,7 +367,7 @@ ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOu
             const ChartRect visible{column * stepX / written.scale, row * stepY / written.scale,
                                     printableWidth / written.scale,
                                     printableHeight / written.scale};
-            drawScene(cairo, scene, visible, 0, meter);
+            drawScene(cairo, scene, visible, smallestPdfText / written.scale, meter);
             cairo_restore(cairo);
             if (written.pages > 1) drawPageMarks(cairo, *output.paper, row, column, written);
             cairo_show_page(cairo);

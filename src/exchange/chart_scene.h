@@ -50,6 +50,7 @@ struct SceneText {
 
 struct Scene {
     double width = 0, height = 0;
+    bool boxesApart = false;  // no two boxes overlap, so their order does not matter
     std::vector<SceneLine> lines;
     std::vector<ChartPoint> points;
     std::vector<SceneBox> boxes;

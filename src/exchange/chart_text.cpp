@@ -1,6 +1,10 @@
 #include "exchange/chart_text.h"
 
+#include <hb.h>
 #include <pango/pangocairo.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace exchange {
 
@@ -17,7 +21,10 @@ struct TextMeter::Pango {
     PangoLayout* layouts[2] = {nullptr, nullptr};  // plain, bold
     PangoFont* fonts[2] = {nullptr, nullptr};
     PangoItem* items[2] = {nullptr, nullptr};  // the charts' font as Pango chose it for "A"
-    PangoGlyphString* glyphs = pango_glyph_string_new();
+    hb_font_t* hbFonts[2] = {nullptr, nullptr};
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::vector<std::uint8_t> knownLetters[2] = {std::vector<std::uint8_t>(0x10000),
+                                                 std::vector<std::uint8_t>(0x10000)};
 
     Pango() {
         context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -27,6 +34,7 @@ struct TextMeter::Pango {
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
         for (int bold = 0; bold < 2; ++bold) {
             PangoFontDescription* font = pango_font_description_new();
             pango_font_description_set_family(font, chartFontFamily);
@@ -39,20 +47,30 @@ struct TextMeter::Pango {
             items[bold] = static_cast<PangoItem*>(itemized->data);
             g_list_free(itemized);
             fonts[bold] = items[bold]->analysis.font;
+            hbFonts[bold] = pango_font_get_hb_font(fonts[bold]);
             pango_font_description_free(font);
         }
     }
     ~Pango() {
         for (PangoItem* item : items) pango_item_free(item);
-        pango_glyph_string_free(glyphs);
+        hb_buffer_destroy(buffer);
         for (PangoLayout* layout : layouts) g_object_unref(layout);
         g_object_unref(context);
     }
 
-    bool inFont(std::string_view word, int weight) const {
+    // Whether the font has the letter, asked once for each letter of the basic plane.
+    bool hasLetter(gunichar letter, int weight) {
+        if (letter >= knownLetters[weight].size())
+            return pango_font_has_char(fonts[weight], letter);
+        std::uint8_t& known = knownLetters[weight][letter];
+        if (known == 0) known = pango_font_has_char(fonts[weight], letter) ? 1 : 2;
+        return known == 1;
+    }
+
+    bool inFont(std::string_view word, int weight) {
         for (const char* at = word.data(); at < word.data() + word.size();
              at = g_utf8_next_char(at))
-            if (!pango_font_has_char(fonts[weight], g_utf8_get_char(at))) return false;
+            if (!hasLetter(g_utf8_get_char(at), weight)) return false;
         return true;
     }
 
@@ -61,7 +79,7 @@ struct TextMeter::Pango {
     // fonts for the letters this one lacks.
     void shape(std::string_view text, bool bold, double& width, bool& shaped,
                std::vector<SetGlyphs::Glyph>& glyphList,
-               std::vector<SetGlyphs::Cluster>& clusters) const {
+               std::vector<SetGlyphs::Cluster>& clusters) {
         const int weight = bold ? 1 : 0;
         shaped = inFont(text, weight);
         if (!shaped) {
@@ -69,26 +87,33 @@ struct TextMeter::Pango {
             measure(text, bold, width, ascent, descent);
             return;
         }
+        // Shaped by HarfBuzz with the font Pango chose, as Pango's own shaping does, without
+        // its setting up for each text.
         const int length = static_cast<int>(text.size());
-        pango_shape_full(text.data(), length, text.data(), length, &items[weight]->analysis,
-                         glyphs);
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf8(buffer, text.data(), length, 0, length);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(hbFonts[weight], buffer, nullptr, 0);
+        unsigned int count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         double x = 0;
-        for (int at = 0; at < glyphs->num_glyphs; ++at) {
-            const PangoGlyphInfo& glyph = glyphs->glyphs[at];
-            glyphList.push_back({glyph.glyph, (x + glyph.geometry.x_offset) / PANGO_SCALE,
-                                 static_cast<double>(glyph.geometry.y_offset) / PANGO_SCALE});
-            x += glyph.geometry.width;
+        for (unsigned int at = 0; at < count; ++at) {
+            glyphList.push_back({infos[at].codepoint, (x + positions[at].x_offset) / PANGO_SCALE,
+                                 -static_cast<double>(positions[at].y_offset) / PANGO_SCALE});
+            x += positions[at].x_advance;
             // A glyph that starts a cluster: the cluster's bytes run to the next one's start.
-            const int start = glyphs->log_clusters[at];
-            if (at == 0 || start != glyphs->log_clusters[at - 1]) {
+            const unsigned int start = infos[at].cluster;
+            if (at == 0 || start != infos[at - 1].cluster) {
                 clusters.push_back({0, 0});
-                int next = length;
-                for (int later = at + 1; later < glyphs->num_glyphs; ++later)
-                    if (glyphs->log_clusters[later] != start) {
-                        next = glyphs->log_clusters[later];
+                unsigned int next = static_cast<unsigned int>(length);
+                for (unsigned int later = at + 1; later < count; ++later)
+                    if (infos[later].cluster != start) {
+                        next = infos[later].cluster;
                         break;
                     }
-                clusters.back().bytes = next - start;
+                clusters.back().bytes = static_cast<int>(next - start);
             }
             ++clusters.back().glyphs;
         }
@@ -109,6 +134,7 @@ struct TextMeter::Pango {
 };
 
 TextMeter::TextMeter() : pango_(std::make_unique<Pango>()) {
+    for (auto& words : words_) words.reserve(1024);
     double width = 0, ascent = 0, descent = 0;
     pango_->measure("Åg", false, width, ascent, descent);
     ascentPerPoint_ = ascent / measuredSize;
@@ -122,14 +148,18 @@ const TextMeter::Word& TextMeter::word(std::string_view text, bool bold) {
     const auto found = known.find(text);
     if (found != known.end()) return found->second;
     Word shaped;
-    pango_->shape(text, bold, shaped.width, shaped.inFont, shaped.glyphs, shaped.clusters);
+    shaped.firstGlyph = static_cast<std::uint32_t>(glyphs_.size());
+    shaped.firstCluster = static_cast<std::uint32_t>(clusters_.size());
+    pango_->shape(text, bold, shaped.width, shaped.inFont, glyphs_, clusters_);
+    shaped.glyphCount = static_cast<std::uint32_t>(glyphs_.size()) - shaped.firstGlyph;
+    shaped.clusterCount = static_cast<std::uint32_t>(clusters_.size()) - shaped.firstCluster;
     // Kept per point: without hinting, Pango's widths grow in proportion to the size.
     shaped.width /= measuredSize;
-    for (SetGlyphs::Glyph& glyph : shaped.glyphs) {
-        glyph.x /= measuredSize;
-        glyph.y /= measuredSize;
+    for (std::uint32_t at = shaped.firstGlyph; at < glyphs_.size(); ++at) {
+        glyphs_[at].x /= measuredSize;
+        glyphs_[at].y /= measuredSize;
     }
-    return known.emplace(std::string(text), std::move(shaped)).first->second;
+    return known.emplace(std::string(text), shaped).first->second;
 }
 
 // Calls `each` with every word of the text and whether a blank comes before it.
@@ -165,9 +195,12 @@ bool TextMeter::setGlyphs(std::string_view utf8, double size, bool bold, double 
         for (const Word* part : {blankBefore ? &word(" ", bold) : nullptr,
                                  text.empty() ? nullptr : &word(text, bold)}) {
             if (!part) continue;
-            for (const SetGlyphs::Glyph& glyph : part->glyphs)
+            for (std::uint32_t at = 0; at < part->glyphCount; ++at) {
+                const SetGlyphs::Glyph& glyph = glyphs_[part->firstGlyph + at];
                 into.glyphs.push_back({glyph.index, x + glyph.x * size, baseline + glyph.y * size});
-            into.clusters.insert(into.clusters.end(), part->clusters.begin(), part->clusters.end());
+            }
+            into.clusters.insert(into.clusters.end(), clusters_.begin() + part->firstCluster,
+                                 clusters_.begin() + part->firstCluster + part->clusterCount);
             x += part->width * size;
         }
     });

@@ -2,6 +2,7 @@
 // The charts' texts as Pango shapes them in the charts' font: their widths, and the glyphs that
 // set them. Words are shaped once each and a text is its words and the blanks between them:
 // names and dates repeat their words, and a wall chart has a great many of them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,8 +56,8 @@ class TextMeter {
     struct Word {
         double width = 0;
         bool inFont = false;
-        std::vector<SetGlyphs::Glyph> glyphs;
-        std::vector<SetGlyphs::Cluster> clusters;
+        std::uint32_t firstGlyph = 0, glyphCount = 0;      // in glyphs_
+        std::uint32_t firstCluster = 0, clusterCount = 0;  // in clusters_
     };
     const Word& word(std::string_view text, bool bold);
 
@@ -70,6 +71,9 @@ class TextMeter {
         }
     };
     std::unordered_map<std::string, Word, WordHash, std::equal_to<>> words_[2];  // plain, bold
+    // The words' glyphs and clusters, one after another, in one block each.
+    std::vector<SetGlyphs::Glyph> glyphs_;
+    std::vector<SetGlyphs::Cluster> clusters_;
     double ascentPerPoint_ = 0.8, descentPerPoint_ = 0.2;
 };
 

@@ -166,6 +166,7 @@ FamilyChart familyChart(const PersonNode& treeRoot, const FamilyChartOptions& op
     const double top = chartMargin + meter.ascent(headingSize) + meter.descent(headingSize) +
                        meter.ascent(countSize) + meter.descent(countSize) + rowGap;
     Scene& scene = chart.scene;
+    scene.boxesApart = true;
     double right = 0;
     for (std::size_t at = 0; at < persons.size(); ++at)
         right = std::max(right, centres[at] + persons[at].width / 2);
