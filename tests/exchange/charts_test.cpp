@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -227,6 +228,42 @@ TEST(MoneyChart, DrawsTreesOfNothingAndOfNegativeSumsSoundly) {
         EXPECT_TRUE(std::isfinite(box.rect.x) && std::isfinite(box.rect.y));
         EXPECT_GE(box.rect.height, 0);
         EXPECT_GE(box.rect.width, 0);
+    }
+}
+
+// Random account trees: every two rectangles of the map lie apart or one inside the other,
+// and every one inside the map.
+TEST(MoneyChart, NestsTheAccountsOfRandomTreesWithoutOverlaps) {
+    std::mt19937 random(7);
+    for (std::size_t size : {1, 10, 300, 3000}) {
+        AccountTreeBuilder build;
+        std::vector<AccountNode*> accounts{build.income(nullptr, "ROOT")};
+        std::uniform_real_distribution<double> amount(-50, 500);
+        for (std::size_t made = 1; made < size; ++made) {
+            AccountNode* parent = accounts[std::uniform_int_distribution<std::size_t>(
+                0, accounts.size() - 1)(random)];
+            if (random() % 3 == 0) {
+                build
+                    .add(parent, "R", static_cast<std::int16_t>(1 + made % 30000),
+                         std::round(amount(random) * 100) / 100)
+                    ->date.set(std::to_string(1 + made % 28) + "." + std::to_string(1 + made % 12));
+            } else {
+                accounts.push_back(random() % 2 ? build.expense(parent, "E" + std::to_string(made))
+                                                : build.income(parent, "I" + std::to_string(made)));
+            }
+        }
+        const MoneyChart chart =
+            moneyChart(*accounts[0], {2026, core::Language::english, ""}, meter());
+        const std::size_t mapBoxes = chart.areasDrawn;  // the map's boxes come first
+        for (std::size_t a = 0; a < mapBoxes; ++a) {
+            const ChartRect& one = chart.scene.boxes[a].rect;
+            ASSERT_TRUE(inside(one, {20, 0, chart.scene.width - 40, 1e9})) << size;
+            for (std::size_t b = a + 1; b < mapBoxes; ++b) {
+                const ChartRect& other = chart.scene.boxes[b].rect;
+                ASSERT_TRUE(!overlap(one, other) || inside(one, other) || inside(other, one))
+                    << size << ": " << a << " and " << b;
+            }
+        }
     }
 }
 
