@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "genealogy/picture_files.h"
 #include "genealogy/show_photo.h"
 #include "platform/colours.h"
 #include "platform/keyboard.h"
@@ -111,11 +112,27 @@ Key readChooserKey() {
     return Key::none;
 }
 
+// The PCX pictures by their names, as ever, and the photographs of the other kinds by their
+// content, so a file named .jpg that is no picture is not listed.
+std::vector<platform::DirectoryEntry> pictureFiles() {
+    std::vector<platform::DirectoryEntry> pictures;
+    for (platform::DirectoryEntry& file : platform::listFiles("*")) {
+        if (platform::matchesPattern("*.PCX", file.name)) {
+            pictures.push_back(std::move(file));
+            continue;
+        }
+        const auto path = platform::findFile(file.name);
+        if (path && photographKindOf(*path)) pictures.push_back(std::move(file));
+    }
+    return pictures;
+}
+
 }  // namespace
 
 std::string photoListEntry(const platform::DirectoryEntry& file) {
-    std::string entry = file.name;
-    entry.resize(std::max<std::size_t>(entry.size() + 1, nameWidth), ' ');
+    // A name longer than the column is shown in part; the file opens by its whole name.
+    std::string entry = file.name.substr(0, nameWidth - 1);
+    entry.resize(nameWidth, ' ');
     return entry + std::to_string(file.date.day) + "." + std::to_string(file.date.month) + "." +
            std::to_string(file.date.year);
 }
@@ -124,7 +141,7 @@ void photoChooser() {
     screen().textColor(white);
     screen().clearScreen();
     PhotoList list;
-    list.files = platform::listFiles("*.PCX");
+    list.files = pictureFiles();
     shell::mouseXRange(8, core::state().screenMaxX);
     shell::mouseYRange(0, core::state().screenMaxY);
     shell::mouseShow();

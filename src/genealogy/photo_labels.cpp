@@ -77,6 +77,12 @@ std::string labelFileName(std::string_view pictureName) {
            ".nim";
 }
 
+std::string photographLabelFileName(std::string_view pictureName) {
+    const std::size_t dot = pictureName.rfind('.');
+    return std::string(dot == std::string_view::npos ? pictureName : pictureName.substr(0, dot)) +
+           ".nim";
+}
+
 bool storeLabel(PhotoLabels& labels, std::string_view typed, int x, int y) {
     PhotoLabel placed = freeLabel();
     if (!typed.empty() && typed[0] != ' ') placed.text.set(typed);

@@ -43,6 +43,9 @@ PhotoLabels readLabelFile(std::FILE* file);
 // The label file of a picture: the name up to its last "." among its first 12 characters, with
 // ".nim"; a name without a "." there gets ".nim" after the whole name.
 std::string labelFileName(std::string_view pictureName);
+// The label file of a photograph of another kind, whose name is often long: the name up to its
+// last ".", with ".nim".
+std::string photographLabelFileName(std::string_view pictureName);
 
 // A text typed at (x, y): one that is empty or begins with a blank is made blank. Every label
 // whose text begins with a blank is freed first; the text then goes, with (x, y), into the first

@@ -9,6 +9,8 @@
 #include "genealogy/pcx_display.h"
 #include "genealogy/photo_label_mode.h"
 #include "genealogy/photo_labels.h"
+#include "genealogy/photograph_display.h"
+#include "genealogy/picture_files.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
 #include "shell/bilingual.h"
@@ -103,8 +105,12 @@ void showPhoto(std::string_view name) {
         notice(shell::text("cannot find file :") + picture);
         return;
     }
-    if (!pcxDisplay(picture)) return;
-    const std::string labelName = labelFileName(picture);
+    // A photograph of another kind by its content; anything else is read as a PCX picture.
+    const std::string path = platform::findFile(picture).value_or(picture);
+    const bool photograph = photographKindOf(path).has_value();
+    if (!(photograph ? photographDisplay(picture, path) : pcxDisplay(picture))) return;
+    const std::string labelName =
+        photograph ? photographLabelFileName(picture) : labelFileName(picture);
     bool unsaved = false;
     PhotoLabels labels = loadLabels(labelName, unsaved);
     const bool changed = runLabelMode(labels);
@@ -120,6 +126,10 @@ void showPhoto(std::string_view name) {
 std::optional<std::string> photoNamedBy(const tree::PersonNode& person) {
     const std::string line = person.freeText[0].text();
     if (line.empty() || line[0] != '*') return std::nullopt;
+    // The whole rest of the line names the picture; a line written for a PCX picture may have
+    // more text after its thirteen characters, so those alone name it when the whole does not.
+    const std::string whole = withoutTrailingBlanks(std::string_view(line).substr(1));
+    if (!whole.empty() && canOpen(whole)) return whole;
     return line.substr(1, photoNameLength);
 }
 

@@ -12,8 +12,8 @@ struct PersonNode;
 
 namespace genealogy {
 
-// A person's own picture is named in the first line of its text, "*TALO.PCX": the name is at
-// most this long.
+// A person's own PCX picture is named in the first line of its text, "*TALO.PCX": the name of
+// such a picture is at most this long.
 inline constexpr std::size_t photoNameLength = 13;
 
 // Shows the picture (a name of up to 30 characters; blanks after it are ignored) and runs the
@@ -22,7 +22,8 @@ inline constexpr std::size_t photoNameLength = 13;
 // the current directory and is not found.
 void showPhoto(std::string_view name);
 
-// The picture named by a first free-text line that begins with "*": its characters 2 to 14.
+// The picture named by a first free-text line that begins with "*": the rest of the line
+// without the blanks at its end, when a file has that name, else its characters 2 to 14.
 std::optional<std::string> photoNamedBy(const tree::PersonNode& person);
 
 // The nine-branch view's right press on a person, after the person's data: with a VGA-class

@@ -115,6 +115,9 @@ bool Video::setBiosMode(int mode) {
         case 19:
             setGraphicsMode(320, 200, 256);
             break;
+        case vesa640x480x256:
+            setGraphicsMode(640, 480, 256);
+            break;
         default:
             return false;
     }
@@ -142,6 +145,7 @@ void Video::setGraphicsMode(int width, int height, int colours) {
     layout_ = layoutOf(width, height, colours);
     mapMask_ = 15;
     writeMode_ = 0;
+    vesaBank_ = 0;
     graphicsCursor_ = {};
     resetPalette();
     // The CGA modes show colours 1 to 3 in cyan, magenta and light grey, and 1 of the two-colour

@@ -50,10 +50,18 @@ class Video {
 
     Video();
 
+    // The VESA BIOS mode of 640 x 480 in 256 colours, set through the same call.
+    static constexpr int vesa640x480x256 = 0x101;
+    static constexpr std::size_t vesaWindowBytes = 0x10000;
+
     // Video BIOS mode set: 3 (80 x 25 colour text), 4 (320 x 200, 4 colours), 6 (640 x 200,
     // 2 colours), 14 (640 x 200, 16), 15 (640 x 350 mono), 16 (640 x 350, 16), 17 (640 x 480,
-    // 2), 18 (640 x 480, 16), 19 (320 x 200, 256). Resets the palette; false for other numbers.
+    // 2), 18 (640 x 480, 16), 19 (320 x 200, 256) and the VESA mode 101h (640 x 480, 256).
+    // Resets the palette; false for other numbers.
     bool setBiosMode(int mode);
+    // The VESA BIOS's window function: which 64 kB of a 256-colour screen larger than that the
+    // bytes written at A000h go to (one byte a pixel, line after line).
+    void setVesaWindow(int bank) { vesaBank_ = bank < 0 ? 0 : bank; }
     // Colour text with the 8-line font (rows 43 or 50) or the 16-line font (25).
     void setTextMode(int rows);
     // A graphics mode by its geometry, for adapters whose modes have no BIOS number here.
@@ -129,6 +137,7 @@ class Video {
     std::array<Rgb, 256> dac_{};
     std::uint8_t mapMask_ = 15;
     int writeMode_ = 0;
+    int vesaBank_ = 0;
     CellPosition graphicsCursor_;
     std::uint64_t changes_ = 0;
     std::uint64_t hiddenWork_ = 0;

@@ -12,10 +12,16 @@ constexpr std::size_t bytesPerCgaLine = 80;
 void Video::writeVideoMemory(std::uint16_t segment, std::size_t offset, std::uint8_t value) {
     if (display_ != DisplayKind::graphics) return;
     switch (layout_) {
-        case MemoryLayout::linear:
-            if (segment != graphicsSegment || offset >= frame_.pixels.size()) return;
-            frame_.pixels[offset] = value;
+        case MemoryLayout::linear: {
+            // A screen of more than 64 kB is written through the window the VESA BIOS moves.
+            const bool windowed = frame_.pixels.size() > vesaWindowBytes;
+            if (segment != graphicsSegment || (windowed && offset >= vesaWindowBytes)) return;
+            const std::size_t at =
+                windowed ? static_cast<std::size_t>(vesaBank_) * vesaWindowBytes + offset : offset;
+            if (at >= frame_.pixels.size()) return;
+            frame_.pixels[at] = value;
             break;
+        }
         case MemoryLayout::planar:
             if (segment != graphicsSegment || writeMode_ != 0) return;
             writePlanar(offset, value);

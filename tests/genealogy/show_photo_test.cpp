@@ -56,9 +56,11 @@ TEST(PhotoNamedBy, TheFirstLineBeginningWithAStarNamesThePictureInCharacters2To1
 
 TEST(PhotoListEntry, IsTheNamePaddedTo20AndTheDateWithoutLeadingZeros) {
     EXPECT_EQ(photoListEntry({"KUVA.PCX", 10, {2024, 3, 5}}), "KUVA.PCX            5.3.2024");
-    EXPECT_EQ(photoListEntry({"A_LONG_NAME_OF_22.PCX", 10, {1999, 12, 31}}),
-              "A_LONG_NAME_OF_22.PCX 31.12.1999")
-        << "a long name keeps a blank before its date";
+    EXPECT_EQ(photoListEntry({"NINETEEN_LETTERS.JP", 10, {2024, 3, 5}}),
+              "NINETEEN_LETTERS.JP 5.3.2024");
+    EXPECT_EQ(photoListEntry({"IMG_20240301_121314.jpg", 10, {1999, 12, 31}}),
+              "IMG_20240301_121314 31.12.1999")
+        << "a long name is shown in part, a blank before its date";
 }
 
 // Keeps row 25 of the text screen as it was at each pause.
