@@ -82,6 +82,18 @@ std::optional<std::string> photographKindOf(const std::string& hostPath) {
     return kind;
 }
 
+bool hasPhotographName(std::string_view name) {
+    static constexpr std::string_view extensions[] = {".jpg",  ".jpeg", ".jpe", ".png", ".tif",
+                                                      ".tiff", ".gif",  ".bmp", ".webp", ".heic",
+                                                      ".heif", ".avif"};
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(name.substr(dot));
+    for (char& character : extension)
+        if (character >= 'A' && character <= 'Z') character = static_cast<char>(character + 32);
+    return std::find(std::begin(extensions), std::end(extensions), extension) != std::end(extensions);
+}
+
 PictureRead readPhotograph(const std::string& hostPath, int width, int height) {
     int fileWidth = 0, fileHeight = 0;
     if (!photographKindOf(hostPath) ||

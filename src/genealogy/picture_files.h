@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace genealogy {
@@ -14,6 +15,9 @@ namespace genealogy {
 // The kind of picture the file's content is ("jpeg", "png", "tiff", "gif", "bmp", "webp",
 // "heif/avif"); nothing for a file of another kind or no picture.
 std::optional<std::string> photographKindOf(const std::string& hostPath);
+
+// Whether the name ends in an extension of those kinds (.jpg, .png, .heic, ...), in any case.
+bool hasPhotographName(std::string_view name);
 
 struct ScreenPicture {
     int width = 0, height = 0;

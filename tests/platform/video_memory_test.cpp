@@ -87,6 +87,34 @@ TEST(VideoMemory, TheTwoHundredAndFiftySixColourModeHoldsOneByteAPixel) {
     EXPECT_EQ(video.frame().at(0, 200), 0);
 }
 
+// The VESA mode of 640 x 480 in 256 colours is written through a window of 64 kB at A000h that
+// the BIOS's window function moves; bytes past the window change nothing.
+TEST(VideoMemory, TheVesaModeIsWrittenThroughItsMovableWindow) {
+    Video video;
+    ASSERT_TRUE(video.setBiosMode(Video::vesa640x480x256));
+    EXPECT_EQ(video.biosMode(), 0x101);
+    EXPECT_EQ(video.frame().width, 640);
+    EXPECT_EQ(video.frame().height, 480);
+    EXPECT_EQ(video.frame().colours, 256);
+    video.writeVideoMemory(Video::graphicsSegment, 5, 7);
+    EXPECT_EQ(video.frame().at(5, 0), 7);
+    video.setVesaWindow(4);  // bytes 262,144 on: line 409, pixel 384
+    video.writeVideoMemory(Video::graphicsSegment, 0, 200);
+    EXPECT_EQ(video.frame().at(384, 409), 200);
+    video.writeVideoMemory(Video::graphicsSegment, 0x10000, 9);
+    video.setVesaWindow(5);  // past the screen's 300 kB
+    video.writeVideoMemory(Video::graphicsSegment, 0, 9);
+    for (std::uint8_t pixel : video.frame().pixels) EXPECT_NE(pixel, 9);
+    const std::uint8_t violet[] = {63, 0, 63};
+    video.setColourRegisters(200, violet);
+    EXPECT_EQ(video.rgbOf(200).red, 255);
+    EXPECT_EQ(video.rgbOf(200).green, 0);
+    EXPECT_EQ(video.rgbOf(200).blue, 255);
+    ASSERT_TRUE(video.setBiosMode(19));
+    video.writeVideoMemory(Video::graphicsSegment, 63'999, 3);
+    EXPECT_EQ(video.frame().at(319, 199), 3) << "the window does not move the 320 x 200 mode";
+}
+
 TEST(VideoColours, FewColourModesShowTheirPixelsThroughTheFirstPaletteRegisters) {
     Video video;
     video.setBiosMode(4);
