@@ -19,8 +19,8 @@ seconds="${1:-100}"
 # the 500 lines of the longer editor; a directory of a few dozen entries; a picture past the
 # 4096-byte read buffer with a label file of two records; a GEDCOM file of some hundred
 # individuals; a journal of some hundred transactions.
-all_targets="tree_file:16384 settings:64 help_file:8192 notes:41000 file_chooser:2048 photo:12000 gedcom:16384 journal:16384"
-targets="${*:-tree_file settings help_file notes file_chooser photo gedcom journal}"
+all_targets="tree_file:16384 settings:64 help_file:8192 notes:41000 file_chooser:2048 photo:12000 photograph:16384 gedcom:16384 journal:16384"
+targets="${*:-tree_file settings help_file notes file_chooser photo photograph gedcom journal}"
 share=$((seconds / $(echo "$targets" | wc -w)))
 [ "$share" -ge 1 ] || share=1
 

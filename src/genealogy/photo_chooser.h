@@ -1,7 +1,7 @@
 #pragma once
 // photoChooser: VIEW / PHOTOS. The pictures of the current directory (PCX pictures, and
-// photographs of the kinds picture_files.h reads) in a list of names and dates, scrolled by holding the pointer at its top or bottom; a click, Enter or Space on a
-// picture shows it.
+// photographs of the kinds picture_files.h reads) in a list of names and dates, scrolled by holding
+// the pointer at its top or bottom; a click, Enter or Space on a picture shows it.
 #include <string>
 
 #include "platform/dos_files.h"

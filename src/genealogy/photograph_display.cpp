@@ -29,11 +29,13 @@ void paint(const PalettedPicture& picture) {
                 bank = static_cast<int>(offset / Video::vesaWindowBytes);
                 video.setVesaWindow(bank);
             }
-            const bool inside = x >= left && x < left + picture.width && y >= top &&
-                                y < top + picture.height;
+            const bool inside =
+                x >= left && x < left + picture.width && y >= top && y < top + picture.height;
             const std::uint8_t colour =
-                inside ? picture.indices[static_cast<std::size_t>(y - top) * picture.width + (x - left)]
-                       : std::uint8_t{0};
+                inside
+                    ? picture
+                          .indices[static_cast<std::size_t>(y - top) * picture.width + (x - left)]
+                    : std::uint8_t{0};
             video.writeVideoMemory(Video::graphicsSegment, offset % Video::vesaWindowBytes, colour);
         }
 }

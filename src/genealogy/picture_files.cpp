@@ -62,8 +62,8 @@ ScreenPicture pixelsOf(GdkPixbuf* pixbuf) {
         const guchar* in = pixels + static_cast<std::ptrdiff_t>(y) * stride;
         for (int x = 0; x < picture.width; ++x, in += channels)
             for (int component = 0; component < 3; ++component)
-                *out++ = alpha ? static_cast<std::uint8_t>(in[component] * in[3] / 255)
-                               : in[component];
+                *out++ =
+                    alpha ? static_cast<std::uint8_t>(in[component] * in[3] / 255) : in[component];
     }
     return picture;
 }
@@ -83,15 +83,16 @@ std::optional<std::string> photographKindOf(const std::string& hostPath) {
 }
 
 bool hasPhotographName(std::string_view name) {
-    static constexpr std::string_view extensions[] = {".jpg",  ".jpeg", ".jpe", ".png", ".tif",
-                                                      ".tiff", ".gif",  ".bmp", ".webp", ".heic",
-                                                      ".heif", ".avif"};
+    static constexpr std::string_view extensions[] = {".jpg",  ".jpeg", ".jpe",  ".png",
+                                                      ".tif",  ".tiff", ".gif",  ".bmp",
+                                                      ".webp", ".heic", ".heif", ".avif"};
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos) return false;
     std::string extension(name.substr(dot));
     for (char& character : extension)
         if (character >= 'A' && character <= 'Z') character = static_cast<char>(character + 32);
-    return std::find(std::begin(extensions), std::end(extensions), extension) != std::end(extensions);
+    return std::find(std::begin(extensions), std::end(extensions), extension) !=
+           std::end(extensions);
 }
 
 PictureRead readPhotograph(const std::string& hostPath, int width, int height) {
@@ -110,14 +111,16 @@ PictureRead readPhotograph(const std::string& hostPath, int width, int height) {
     const int uprightHeight = gdk_pixbuf_get_height(upright.get());
     const double scale = std::min({static_cast<double>(width) / uprightWidth,
                                    static_cast<double>(height) / uprightHeight, 2.0});
-    const int shownWidth = std::clamp(static_cast<int>(std::lround(uprightWidth * scale)), 1, width);
-    const int shownHeight = std::clamp(static_cast<int>(std::lround(uprightHeight * scale)), 1, height);
+    const int shownWidth =
+        std::clamp(static_cast<int>(std::lround(uprightWidth * scale)), 1, width);
+    const int shownHeight =
+        std::clamp(static_cast<int>(std::lround(uprightHeight * scale)), 1, height);
     Pixbuf shown;
     if (shownWidth == uprightWidth && shownHeight == uprightHeight)
         shown = std::move(upright);
     else
-        shown.reset(gdk_pixbuf_scale_simple(upright.get(), shownWidth, shownHeight,
-                                            GDK_INTERP_HYPER));
+        shown.reset(
+            gdk_pixbuf_scale_simple(upright.get(), shownWidth, shownHeight, GDK_INTERP_HYPER));
     if (!shown) return {std::nullopt, "there is not memory enough to show it"};
     return {pixelsOf(shown.get()), {}};
 }

@@ -14,9 +14,9 @@ namespace genealogy {
 
 struct PalettedPicture {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> indices;       // a colour register a pixel, line after line
-    std::array<std::uint8_t, 768> dac{};     // the registers' 6-bit red, green and blue: black
-                                             // in 0, the labels' light green in 10
+    std::vector<std::uint8_t> indices;    // a colour register a pixel, line after line
+    std::array<std::uint8_t, 768> dac{};  // the registers' 6-bit red, green and blue: black
+                                          // in 0, the labels' light green in 10
 };
 
 // Nothing when the quantizer fails (as for want of memory).

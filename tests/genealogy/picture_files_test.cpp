@@ -1,0 +1,80 @@
+// The photographs of today's kinds read for the screen and reduced to the colour registers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "genealogy/picture_files.h"
+#include "genealogy/picture_palette.h"
+#include "photograph_input_check.h"
+#include "support/fuzz_inputs.h"
+
+namespace genealogy {
+namespace {
+
+const std::string photos = std::string(KS_TEST_DATA_DIR) + "/scenarios/fixtures/photos/";
+
+struct SizeCase {
+    const char* file;
+    const char* kind;
+    int width, height;  // as shown
+};
+
+// Scaled to fit 640 x 480 with their own shapes, never more than twice their size; the JPEG
+// turned upright first.
+TEST(PictureFiles, ReadsEachKindAtTheSizeTheScreenShowsIt) {
+    const SizeCase cases[] = {
+        {"PHOTO.png", "png", 640, 480},       {"UPRIGHT.jpg", "jpeg", 240, 480},
+        {"GREY.tif", "tiff", 640, 480},       {"ANIM.gif", "gif", 160, 120},
+        {"SMALL.bmp", "bmp", 200, 150},       {"PHOTO.webp", "webp", 640, 480},
+        {"PHOTO.heic", "heif/avif", 640, 480}, {"CMYK.jpg", "jpeg", 320, 240},
+    };
+    for (const SizeCase& c : cases) {
+        EXPECT_EQ(photographKindOf(photos + c.file).value_or("none"), c.kind) << c.file;
+        const PictureRead read = readPhotograph(photos + c.file, 640, 480);
+        ASSERT_TRUE(read.picture) << c.file << ": " << read.error;
+        EXPECT_EQ(read.picture->width, c.width) << c.file;
+        EXPECT_EQ(read.picture->height, c.height) << c.file;
+    }
+}
+
+TEST(PictureFiles, TellsPicturesByTheirContentAndRefusesWhatItCannotShow) {
+    EXPECT_FALSE(photographKindOf(photos + "NOTAPICTURE.jpg"));
+    EXPECT_FALSE(photographKindOf(std::string(KS_TEST_DATA_DIR) + "/../data/demo/kantelvo/TALO.PCX"));
+    EXPECT_EQ(readPhotograph(photos + "NOTAPICTURE.jpg", 640, 480).error,
+              "it is no picture of a kind shown here");
+    EXPECT_EQ(readPhotograph(photos + "HUGE.png", 640, 480).error,
+              "the picture is 100000 x 100000, too large to show");
+    EXPECT_TRUE(hasPhotographName("IMG_0001.JPG"));
+    EXPECT_TRUE(hasPhotographName("kuva.heic"));
+    EXPECT_FALSE(hasPhotographName("TALO.PCX"));
+    EXPECT_FALSE(hasPhotographName("jpg"));
+}
+
+// Black in register 0, the labels' green in 10, every colour at the DAC's 6 bits; a grey
+// picture in greys (and the labels' green) only.
+TEST(PicturePalette, KeepsBlackAndTheLabelGreenInTheirRegisters) {
+    for (const char* file : {"PHOTO.png", "GREY.tif"}) {
+        const PictureRead read = readPhotograph(photos + file, 640, 480);
+        ASSERT_TRUE(read.picture) << file;
+        const std::optional<PalettedPicture> paletted = toColourRegisters(*read.picture);
+        ASSERT_TRUE(paletted) << file;
+        EXPECT_EQ(paletted->dac[0] + paletted->dac[1] + paletted->dac[2], 0) << file;
+        EXPECT_EQ(paletted->dac[30], 21) << file;
+        EXPECT_EQ(paletted->dac[31], 63) << file;
+        EXPECT_EQ(paletted->dac[32], 21) << file;
+        if (std::string(file) != "GREY.tif") continue;
+        for (std::uint8_t index : paletted->indices) {
+            const std::uint8_t* colour = &paletted->dac[index * 3];
+            ASSERT_TRUE(colour[0] == colour[1] && colour[1] == colour[2]) << int{index};
+        }
+    }
+}
+
+// The fuzz target's seed corpus and every input with which it once found a fault.
+TEST(PictureFiles, FuzzCorpusAndPastFindingsReadSoundly) {
+    testsupport::expectEveryFuzzInputPasses(KS_TEST_DATA_DIR, "genealogy", "photograph",
+                                            testing::checkPhotographInput);
+}
+
+}  // namespace
+}  // namespace genealogy
