@@ -66,8 +66,8 @@ std::optional<PalettedPicture> toColourRegisters(const ScreenPicture& picture) {
     }
     Quantizer quantizer;
     if (!quantizer.attributes) return std::nullopt;
-    // The DAC keeps 6 bits of each component, so the palette is made at that precision.
-    liq_set_min_posterization(quantizer.attributes, 2);
+    // The palette is made at 8 bits a component and each colour then set at the DAC's 6:
+    // asking the quantizer for 6-bit colours costs smooth gradients 4 dB.
     const bool grey = isGrey(picture);
     liq_set_max_colors(quantizer.attributes, grey ? dacLevels + 1 : 256);
     quantizer.image =
