@@ -1,9 +1,10 @@
 // The photographs of today's kinds read for the screen and reduced to the colour registers.
+#include "genealogy/picture_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "genealogy/picture_files.h"
 #include "genealogy/picture_palette.h"
 #include "photograph_input_check.h"
 #include "support/fuzz_inputs.h"
@@ -23,9 +24,9 @@ struct SizeCase {
 // turned upright first.
 TEST(PictureFiles, ReadsEachKindAtTheSizeTheScreenShowsIt) {
     const SizeCase cases[] = {
-        {"PHOTO.png", "png", 640, 480},       {"UPRIGHT.jpg", "jpeg", 240, 480},
-        {"GREY.tif", "tiff", 640, 480},       {"ANIM.gif", "gif", 160, 120},
-        {"SMALL.bmp", "bmp", 200, 150},       {"PHOTO.webp", "webp", 640, 480},
+        {"PHOTO.png", "png", 640, 480},        {"UPRIGHT.jpg", "jpeg", 240, 480},
+        {"GREY.tif", "tiff", 640, 480},        {"ANIM.gif", "gif", 160, 120},
+        {"SMALL.bmp", "bmp", 200, 150},        {"PHOTO.webp", "webp", 640, 480},
         {"PHOTO.heic", "heif/avif", 640, 480}, {"CMYK.jpg", "jpeg", 320, 240},
     };
     for (const SizeCase& c : cases) {
@@ -39,7 +40,8 @@ TEST(PictureFiles, ReadsEachKindAtTheSizeTheScreenShowsIt) {
 
 TEST(PictureFiles, TellsPicturesByTheirContentAndRefusesWhatItCannotShow) {
     EXPECT_FALSE(photographKindOf(photos + "NOTAPICTURE.jpg"));
-    EXPECT_FALSE(photographKindOf(std::string(KS_TEST_DATA_DIR) + "/../data/demo/kantelvo/TALO.PCX"));
+    EXPECT_FALSE(
+        photographKindOf(std::string(KS_TEST_DATA_DIR) + "/../data/demo/kantelvo/TALO.PCX"));
     EXPECT_EQ(readPhotograph(photos + "NOTAPICTURE.jpg", 640, 480).error,
               "it is no picture of a kind shown here");
     EXPECT_EQ(readPhotograph(photos + "HUGE.png", 640, 480).error,
@@ -48,6 +50,47 @@ TEST(PictureFiles, TellsPicturesByTheirContentAndRefusesWhatItCannotShow) {
     EXPECT_TRUE(hasPhotographName("kuva.heic"));
     EXPECT_FALSE(hasPhotographName("TALO.PCX"));
     EXPECT_FALSE(hasPhotographName("jpg"));
+}
+
+struct OrientationCase {
+    int orientation;
+    const char* quarters;  // the colours of the top left, top right, bottom left and bottom right
+};
+
+// A picture stored red and green above blue and white, with each EXIF orientation: shown as
+// the camera was held. An orientation that is none of the eight leaves it as stored, and an
+// EXIF block that promises more than it holds gives a sound picture.
+TEST(PictureFiles, TurnsJpegPicturesAsTheirExifOrientationSays) {
+    const OrientationCase cases[] = {{1, "RGBW"}, {2, "GRWB"}, {3, "WBGR"},
+                                     {4, "BWRG"}, {5, "RBGW"}, {6, "BRWG"},
+                                     {7, "WGBR"}, {8, "GWRB"}, {99, "RGBW"}};
+    auto colourAt = [](const ScreenPicture& picture, int x, int y) {
+        const std::uint8_t* pixel =
+            &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+        const auto high = [](std::uint8_t component) { return component > 160; };
+        if (high(pixel[0]) && high(pixel[1]) && high(pixel[2])) return 'W';
+        if (high(pixel[0])) return 'R';
+        if (high(pixel[1])) return 'G';
+        return high(pixel[2]) ? 'B' : '?';
+    };
+    const std::string folder = std::string(KS_TEST_DATA_DIR) + "/genealogy/fixtures/orientation/";
+    for (const OrientationCase& c : cases) {
+        const std::string file = folder + "ORIENT" + std::to_string(c.orientation) + ".jpg";
+        const PictureRead read = readPhotograph(file, 640, 480);
+        ASSERT_TRUE(read.picture) << file << ": " << read.error;
+        const ScreenPicture& picture = *read.picture;
+        const bool turned = c.orientation >= 5 && c.orientation <= 8;
+        EXPECT_EQ(picture.width, turned ? 200 : 400) << c.orientation;  // twice its size
+        EXPECT_EQ(picture.height, turned ? 400 : 200) << c.orientation;
+        const int w = picture.width, h = picture.height;
+        const std::string seen{colourAt(picture, w / 4, h / 4), colourAt(picture, 3 * w / 4, h / 4),
+                               colourAt(picture, w / 4, 3 * h / 4),
+                               colourAt(picture, 3 * w / 4, 3 * h / 4)};
+        EXPECT_EQ(seen, c.quarters) << "orientation " << c.orientation;
+    }
+    const PictureRead lying = readPhotograph(folder + "LYING.jpg", 640, 480);
+    ASSERT_TRUE(lying.picture) << lying.error;
+    EXPECT_TRUE(lying.picture->width == 400 || lying.picture->width == 200);
 }
 
 // Black in register 0, the labels' green in 10, every colour at the DAC's 6 bits; a grey
