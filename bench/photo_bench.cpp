@@ -21,8 +21,9 @@ struct Pictures {
 
     Pictures() {
         // Smooth colours with fine detail, as a photograph has: a plasma with noise.
-        const std::string make = "convert -size 4000x3000 -seed 7 plasma:fractal -attenuate 0.3 "
-                                 "+noise Gaussian -quality 90 ";
+        const std::string make =
+            "convert -size 4000x3000 -seed 7 plasma:fractal -attenuate 0.3 "
+            "+noise Gaussian -quality 90 ";
         if (std::system((make + jpeg).c_str()) != 0) std::abort();
         if (std::system(("convert -size 6000x4000 -seed 8 plasma:fractal -compress none " + tiff)
                             .c_str()) != 0)
@@ -53,7 +54,10 @@ void imageMagick(benchmark::State& state, const std::string& path) {
 void registerAll() {
     pictures();
     auto add = [](const char* name, auto run) {
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
     };
     add("jpeg_12mp/shown", [](benchmark::State& s) { shown(s, pictures().jpeg); });
     add("jpeg_12mp/imagemagick", [](benchmark::State& s) { imageMagick(s, pictures().jpeg); });

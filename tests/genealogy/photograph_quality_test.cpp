@@ -59,7 +59,8 @@ std::vector<std::uint8_t> shownPixels(const std::string& path, int& width, int& 
     std::vector<std::uint8_t> pixels;
     for (std::uint8_t index : paletted->indices)
         for (int component = 0; component < 3; ++component)
-            pixels.push_back(static_cast<std::uint8_t>(paletted->dac[index * 3 + component] * 255 / 63));
+            pixels.push_back(
+                static_cast<std::uint8_t>(paletted->dac[index * 3 + component] * 255 / 63));
     return pixels;
 }
 
@@ -74,9 +75,10 @@ TEST(PhotographQuality, IsWithinADecibelOfImageMagicksOwn) {
     const QualityCase cases[] = {
         {"photograph.jpg", "-size 1600x1200 -seed 3 plasma:fractal -blur 0x2 -quality 92"},
         {"gradient.png", "-size 1024x768 gradient:navy-orange"},
-        {"scan.png", "-size 1240x1754 xc:ivory -font DejaVu-Sans -fill black -pointsize 28 -annotate +80+120 "
-                     "'Syntynyt 5.3.1850 Pihlajam\u00e4ell\u00e4, kuollut 2.1.1920' "
-                     "-annotate +80+200 'Vanhemmat: Heikki ja Kaisa' -attenuate 0.4 +noise Gaussian"},
+        {"scan.png",
+         "-size 1240x1754 xc:ivory -font DejaVu-Sans -fill black -pointsize 28 -annotate +80+120 "
+         "'Syntynyt 5.3.1850 Pihlajam\u00e4ell\u00e4, kuollut 2.1.1920' "
+         "-annotate +80+200 'Vanhemmat: Heikki ja Kaisa' -attenuate 0.4 +noise Gaussian"},
     };
     for (const QualityCase& c : cases) {
         ASSERT_TRUE(run(std::string("convert ") + c.make + " " + c.name)) << c.name;
@@ -84,7 +86,8 @@ TEST(PhotographQuality, IsWithinADecibelOfImageMagicksOwn) {
         const std::vector<std::uint8_t> ours = shownPixels(c.name, width, height);
         ASSERT_FALSE(ours.empty()) << c.name;
         const std::string size = std::to_string(width) + "x" + std::to_string(height) + "!";
-        ASSERT_TRUE(run(std::string("convert ") + c.name + " -filter Box -resize " + size + " -depth 8 reference.ppm"));
+        ASSERT_TRUE(run(std::string("convert ") + c.name + " -filter Box -resize " + size +
+                        " -depth 8 reference.ppm"));
         ASSERT_TRUE(run(std::string("convert ") + c.name + " -resize " + size +
                         " -dither FloydSteinberg -colors 256 -depth 8 theirs.ppm"));
         int w = 0, h = 0;
