@@ -11,7 +11,8 @@ packages=(
   desktop-file-utils appstream groff-base shared-mime-info
   hledger ledger
   libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils
-  libgdk-pixbuf-2.0-dev webp-pixbuf-loader heif-gdk-pixbuf libimagequant-dev imagemagick
+  libgdk-pixbuf-2.0-dev webp-pixbuf-loader heif-gdk-pixbuf libimagequant-dev liblcms2-dev
+  imagemagick
 )
 
 missing=()

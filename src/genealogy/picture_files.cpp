@@ -1,6 +1,7 @@
 #include "genealogy/picture_files.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <lcms2.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,40 @@ std::string messageOf(GError* error) {
     return message;
 }
 
+// The pixels of a picture with an RGB colour profile of its own (a camera's Adobe RGB or
+// Display P3) converted to sRGB, the colours the screen shows, by Little CMS. A picture
+// without one, or with one of another colour space (as a CMYK JPEG's, which the loader has
+// already made RGB), is taken as sRGB.
+void convertToSrgb(GdkPixbuf* pixbuf) {
+    const gchar* encoded = gdk_pixbuf_get_option(pixbuf, "icc-profile");
+    if (!encoded) return;
+    gsize length = 0;
+    guchar* bytes = g_base64_decode(encoded, &length);
+    cmsSetLogErrorHandler(nullptr);  // a damaged profile is passed over, not reported
+    cmsHPROFILE own = cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length));
+    g_free(bytes);
+    if (!own) return;
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const cmsUInt32Number format = alpha ? TYPE_RGBA_8 : TYPE_RGB_8;
+    cmsHTRANSFORM transform = nullptr;
+    if (cmsGetColorSpace(own) == cmsSigRgbData &&
+        gdk_pixbuf_get_n_channels(pixbuf) == (alpha ? 4 : 3)) {
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        transform = cmsCreateTransform(own, format, srgb, format, INTENT_PERCEPTUAL,
+                                       alpha ? cmsFLAGS_COPY_ALPHA : 0);
+        cmsCloseProfile(srgb);
+    }
+    cmsCloseProfile(own);
+    if (!transform) return;
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf), width = gdk_pixbuf_get_width(pixbuf);
+    for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y) {
+        guchar* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        cmsDoTransform(transform, row, row, static_cast<cmsUInt32Number>(width));
+    }
+    cmsDeleteTransform(transform);
+}
+
 // The largest that decoding makes a picture: twice the screen, which leaves the averaging
 // filter the detail it needs, and lets a JPEG be decoded at an eighth of its size or so.
 constexpr int decodedSide = 1280;
@@ -42,6 +77,7 @@ PictureRead decodeUpright(const std::string& hostPath, int width, int height, Pi
     else
         decoded.reset(gdk_pixbuf_new_from_file(hostPath.c_str(), &error));
     if (!decoded) return {std::nullopt, messageOf(error)};
+    convertToSrgb(decoded.get());
     upright.reset(gdk_pixbuf_apply_embedded_orientation(decoded.get()));
     if (!upright) return {std::nullopt, "it cannot be turned upright"};
     return {};

@@ -2,8 +2,8 @@
 // The photographs people have besides PCX pictures: JPEG, PNG, TIFF, GIF (its first frame),
 // BMP, WebP and HEIC, told by their content, decoded by the image loaders of the desktop
 // (GdkPixbuf: libjpeg-turbo with its scaled decoding, libpng, libtiff, its own GIF and BMP
-// readers, libwebp and libheif), turned upright as their EXIF orientation says, and made the
-// size the screen shows them at.
+// readers, libwebp and libheif), their colours converted to sRGB from a profile of their own,
+// turned upright as their EXIF orientation says, and made the size the screen shows them at.
 #include <cstdint>
 #include <optional>
 #include <string>

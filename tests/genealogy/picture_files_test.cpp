@@ -93,6 +93,23 @@ TEST(PictureFiles, TurnsJpegPicturesAsTheirExifOrientationSays) {
     EXPECT_TRUE(lying.picture->width == 400 || lying.picture->width == 200);
 }
 
+// A picture whose own colour profile puts its red at sRGB's green shows green; a CMYK JPEG,
+// whose profile the loader has already applied, its own red.
+TEST(PictureFiles, ConvertsTheColoursOfAProfileOfTheirOwnToSrgb) {
+    const std::string folder = std::string(KS_TEST_DATA_DIR) + "/genealogy/fixtures/profiles/";
+    for (const char* file : {"SWAPPED.png", "SWAPPED.jpg", "SWAPPED_LARGE.jpg"}) {
+        const PictureRead read = readPhotograph(folder + file, 640, 480);
+        ASSERT_TRUE(read.picture) << file << ": " << read.error;
+        const std::uint8_t* centre = &read.picture->rgb[(read.picture->rgb.size() / 6) * 3];
+        EXPECT_LT(centre[0], 120) << file;
+        EXPECT_GT(centre[1], 200) << file;
+    }
+    const PictureRead cmyk = readPhotograph(photos + "CMYK.jpg", 640, 480);
+    ASSERT_TRUE(cmyk.picture);
+    EXPECT_GT(cmyk.picture->rgb[0], 200);
+    EXPECT_LT(cmyk.picture->rgb[1], 60);
+}
+
 // Black in register 0, the labels' green in 10, every colour at the DAC's 6 bits; a grey
 // picture in greys (and the labels' green) only.
 TEST(PicturePalette, KeepsBlackAndTheLabelGreenInTheirRegisters) {
