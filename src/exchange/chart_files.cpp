@@ -27,6 +27,9 @@ constexpr double smallestPngText = 1.5;  // pixels; smaller text shows as nothin
 // Points of a page: PDF readers enlarge 64 times at the most, and a text this small stays too
 // small to read at that.
 constexpr double smallestPdfText = 0.1;
+// Points of a page: a reader draws every outline at least a device pixel wide, so outlines far
+// thinner than that would paint over the boxes of a chart seen whole.
+constexpr double smallestPdfOutline = 0.01;
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
     auto* file = static_cast<platform::AtomicFileWriter*>(closure);
@@ -170,9 +173,14 @@ void drawLines(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
     }
 }
 
-void fillAndStroke(cairo_t* cairo, const SceneBox& style) {
+// The least a text's size and an outline's width must be to be drawn, in the scene's points.
+struct Smallest {
+    double text = 0, outline = 0;
+};
+
+void fillAndStroke(cairo_t* cairo, const SceneBox& style, double smallestOutline) {
     setColour(cairo, style.fill);
-    if (style.strokeWidth <= 0) {
+    if (style.strokeWidth <= 0 || style.strokeWidth < smallestOutline) {
         cairo_fill(cairo);
         return;
     }
@@ -183,7 +191,8 @@ void fillAndStroke(cairo_t* cairo, const SceneBox& style) {
 }
 
 // Boxes that lie apart as one path for each look; boxes that may overlap one by one, in order.
-void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
+void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
+               double smallestOutline) {
     auto sameLook = [](const SceneBox& a, const SceneBox& b) {
         return sameColour(a.fill, b.fill) && sameColour(a.stroke, b.stroke) &&
                a.strokeWidth == b.strokeWidth;
@@ -200,20 +209,20 @@ void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
                 cairo_rectangle(cairo, box.rect.x, box.rect.y, box.rect.width, box.rect.height);
             if (!scene.boxesApart) break;
         }
-        fillAndStroke(cairo, style);
+        fillAndStroke(cairo, style, smallestOutline);
     }
 }
 
-// What of the scene meets `visible`, in the scene's points; texts of fewer than `smallestText`
-// points are left out.
-void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double smallestText,
-               TextMeter& meter) {
+// What of the scene meets `visible`, in the scene's points, but texts and box outlines smaller
+// than `smallest`.
+void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
+               const Smallest& smallest, TextMeter& meter) {
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
     drawLines(cairo, scene, visible);
-    drawBoxes(cairo, scene, visible);
+    drawBoxes(cairo, scene, visible, smallest.outline);
     GlyphBatches batches(cairo, meter);
     for (const SceneText& text : scene.texts)
-        if (text.size >= smallestText && scene.extentOf(text).meets(visible))
+        if (text.size >= smallest.text && scene.extentOf(text).meets(visible))
             batches.add(scene, text);
     batches.show();
 }
@@ -253,7 +262,7 @@ ChartWritten writePng(const Scene& scene, const std::string& path, TextMeter& me
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     cairo_scale(cairo, perPoint, perPoint);
-    drawScene(cairo, scene, {0, 0, width, height}, smallestPngText / perPoint, meter);
+    drawScene(cairo, scene, {0, 0, width, height}, {smallestPngText / perPoint, 0}, meter);
     cairo_destroy(cairo);
     platform::AtomicFileWriter file{platform::HostPath{path}};
     const cairo_status_t status =
@@ -367,7 +376,8 @@ ChartWritten writePdf(const Scene& scene, const std::string& path, const ChartOu
             const ChartRect visible{column * stepX / written.scale, row * stepY / written.scale,
                                     printableWidth / written.scale,
                                     printableHeight / written.scale};
-            drawScene(cairo, scene, visible, smallestPdfText / written.scale, meter);
+            drawScene(cairo, scene, visible,
+                      {smallestPdfText / written.scale, smallestPdfOutline / written.scale}, meter);
             cairo_restore(cairo);
             if (written.pages > 1) drawPageMarks(cairo, *output.paper, row, column, written);
             cairo_show_page(cairo);
