@@ -3,6 +3,7 @@
 // with ImageMagick's `convert -resize 640x480 -colors 256` of the same files. The pictures are
 // made by ImageMagick when the benchmark starts.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -36,12 +37,24 @@ const Pictures& pictures() {
     return made;
 }
 
-void shown(benchmark::State& state, const std::string& path) {
+// The process's largest resident memory so far, in bytes.
+double peakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+// The counter per_decoded_picture: the memory the process grew by at its peak, for the bytes of
+// the picture decoded whole at four bytes a pixel. It is measured on the first run, before any
+// other picture was read.
+void shown(benchmark::State& state, const std::string& path, double megapixels) {
+    const double before = peakBytes();
     for (auto _ : state) {
         const genealogy::PictureRead read = genealogy::readPhotograph(path, 640, 480);
         if (!read.picture) std::abort();
         benchmark::DoNotOptimize(genealogy::toColourRegisters(*read.picture));
     }
+    state.counters["per_decoded_picture"] = (peakBytes() - before) / (megapixels * 1e6 * 4);
 }
 
 void imageMagick(benchmark::State& state, const std::string& path) {
@@ -59,9 +72,9 @@ void registerAll() {
             ->UseRealTime()
             ->MinTime(2.0);
     };
-    add("jpeg_12mp/shown", [](benchmark::State& s) { shown(s, pictures().jpeg); });
+    add("jpeg_12mp/shown", [](benchmark::State& s) { shown(s, pictures().jpeg, 12); });
     add("jpeg_12mp/imagemagick", [](benchmark::State& s) { imageMagick(s, pictures().jpeg); });
-    add("tiff_24mp/shown", [](benchmark::State& s) { shown(s, pictures().tiff); });
+    add("tiff_24mp/shown", [](benchmark::State& s) { shown(s, pictures().tiff, 24); });
     add("tiff_24mp/imagemagick", [](benchmark::State& s) { imageMagick(s, pictures().tiff); });
 }
 

@@ -63,9 +63,10 @@ void convertToSrgb(GdkPixbuf* pixbuf) {
     cmsDeleteTransform(transform);
 }
 
-// The largest that decoding makes a picture: twice the screen, which leaves the averaging
-// filter the detail it needs, and lets a JPEG be decoded at an eighth of its size or so.
-constexpr int decodedSide = 1280;
+// The largest that decoding makes a picture: half as large again as the screen, which leaves
+// the averaging filter the detail it needs, and lets a JPEG be decoded at a quarter of its size
+// or less.
+constexpr int decodedSide = 960;
 
 // The file decoded, at most about decodedSide a side, turned upright.
 PictureRead decodeUpright(const std::string& hostPath, int width, int height, Pixbuf& upright) {
