@@ -27,8 +27,8 @@ constexpr double smallestPngText = 1.5;  // pixels; smaller text shows as nothin
 // Points of a page: PDF readers enlarge 64 times at the most, and a text this small stays too
 // small to read at that.
 constexpr double smallestPdfText = 0.1;
-// Points of a page: a reader draws every outline at least a device pixel wide, so outlines far
-// thinner than that would paint over the boxes of a chart seen whole.
+// Points of a page: a reader draws every line at least a device pixel wide, so lines and
+// outlines far thinner than that would paint over the boxes of a chart seen whole.
 constexpr double smallestPdfOutline = 0.01;
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
@@ -151,11 +151,12 @@ bool sameColour(ChartColour a, ChartColour b) {
 
 // The lines of each colour and width as one path: a PDF takes each stroke as an
 // operation of its own.
-void drawLines(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
+void drawLines(cairo_t* cairo, const Scene& scene, const ChartRect& visible, double thinnest) {
     std::vector<bool> drawn(scene.lines.size(), false);
     for (std::size_t first = 0; first < scene.lines.size(); ++first) {
         if (drawn[first]) continue;
         const SceneLine& style = scene.lines[first];
+        if (style.width < thinnest) continue;
         for (std::size_t at = first; at < scene.lines.size(); ++at) {
             const SceneLine& line = scene.lines[at];
             if (drawn[at] || !sameColour(line.colour, style.colour) || line.width != style.width)
@@ -173,7 +174,8 @@ void drawLines(cairo_t* cairo, const Scene& scene, const ChartRect& visible) {
     }
 }
 
-// The least a text's size and an outline's width must be to be drawn, in the scene's points.
+// The least a text's size and a line's or an outline's width must be to be drawn, in the
+// scene's points.
 struct Smallest {
     double text = 0, outline = 0;
 };
@@ -218,7 +220,7 @@ void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
 void drawScene(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
                const Smallest& smallest, TextMeter& meter) {
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
-    drawLines(cairo, scene, visible);
+    drawLines(cairo, scene, visible, smallest.outline);
     drawBoxes(cairo, scene, visible, smallest.outline);
     GlyphBatches batches(cairo, meter);
     for (const SceneText& text : scene.texts)

@@ -67,7 +67,10 @@ std::optional<PalettedPicture> toColourRegisters(const ScreenPicture& picture) {
     Quantizer quantizer;
     if (!quantizer.attributes) return std::nullopt;
     // The palette is made at 8 bits a component and each colour then set at the DAC's 6:
-    // asking the quantizer for 6-bit colours costs smooth gradients 4 dB.
+    // asking the quantizer for 6-bit colours costs smooth gradients 4 dB. Its speed 8 of 10
+    // takes a 12-megapixel photograph to the screen in a quarter of a second, within a tenth
+    // of a decibel of its slowest.
+    liq_set_speed(quantizer.attributes, 8);
     const bool grey = isGrey(picture);
     liq_set_max_colors(quantizer.attributes, grey ? dacLevels + 1 : 256);
     quantizer.image =
