@@ -113,7 +113,7 @@ void printImport(const GedcomFileImport& imported) {
                      "kantelvo --heap-size "
                   << *imported.heapBytes / 1024 << "k\n";
     if (counts.picturesLeftOut > 0)
-        std::cout << "pictures left out (not a PCX file of a short name): "
+        std::cout << "pictures left out (not a picture file of a name a text line holds): "
                   << counts.picturesLeftOut << "\n";
     if (imported.unreadableLines > 0)
         std::cout << "lines skipped as unreadable or out of place: " << imported.unreadableLines

@@ -13,6 +13,7 @@
 #include "exchange/gedcom_values.h"
 #include "exchange/index_lists.h"
 #include "exchange/outside_text.h"
+#include "genealogy/picture_files.h"
 #include "genealogy/show_photo.h"
 #include "tree/tree_walk.h"
 
@@ -330,15 +331,19 @@ class GedcomWriter {
     }
 
     // The person's own picture, "*TALO.PCX" in the first text line, as an OBJE of that file;
-    // a line of the name alone is then no note line.
+    // a line of the name alone is then no note line. A photograph of another kind is named by
+    // the whole rest of the line, a PCX picture by its first 13 characters.
     void writePicture(const tree::PersonNode& person, std::vector<bool>& factLines) {
         const std::string_view line = lineText(person.freeText[0]);
         if (line.empty() || line.front() != '*') return;
+        const std::string_view whole = withoutOuterBlanks(line.substr(1));
+        const bool photograph = genealogy::hasPhotographName(whole);
         const std::string_view name =
-            withoutOuterBlanks(line.substr(1, genealogy::photoNameLength));
+            photograph ? whole : withoutOuterBlanks(line.substr(1, genealogy::photoNameLength));
         if (name.empty()) return;
         // A line that says more than the name stays a note line too.
         const bool nameAlone =
+            photograph ||
             withoutOuterBlanks(line.substr(std::min(line.size(), 1 + genealogy::photoNameLength)))
                 .empty();
         out_ += "1 OBJE\n2 FILE ";
@@ -349,6 +354,9 @@ class GedcomWriter {
             for (char& character : form)
                 if (character >= 'A' && character <= 'Z')
                     character = static_cast<char>(character + 32);
+            // GEDCOM's own names of the kinds it lists.
+            if (form == "jpg" || form == "jpe") form = "jpeg";
+            if (form == "tif") form = "tiff";
             out_ += "3 FORM " + form + "\n";
         }
         factLines[0] = nameAlone;

@@ -9,6 +9,7 @@
 #include "exchange/gedcom_values.h"
 #include "exchange/outside_text.h"
 #include "exchange/text_index.h"
+#include "genealogy/picture_files.h"
 #include "genealogy/show_photo.h"
 #include "tree/tree_file.h"
 #include "tree/tree_links.h"
@@ -319,17 +320,20 @@ class TreeBuilder {
     }
 
     // The name of a picture file as a first text line names it: the file's own name, when it
-    // is a PCX picture of a name the line holds; else empty.
+    // is a PCX picture of a name of at most 13 characters, or a photograph of another kind (by
+    // its extension) of a name the rest of the line holds; else empty.
     static std::string pictureName(const std::string& file) {
         const std::size_t slash = file.find_last_of("/\\");
         std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
         name = std::string(withoutOuterBlanks(name));
-        if (name.size() < 5 || name.size() > genealogy::photoNameLength) return {};
+        if (name.size() < 5 || !isPrintableAscii(name)) return {};
         std::string extension = name.substr(name.size() - 4);
         for (char& character : extension)
             if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 32);
-        if (extension != ".PCX" || !isPrintableAscii(name)) return {};
-        return name;
+        if (extension == ".PCX") return name.size() <= genealogy::photoNameLength ? name : "";
+        return genealogy::hasPhotographName(name) && name.size() < tree::FreeTextLine::capacity
+                   ? name
+                   : "";
     }
 
     std::vector<std::string> pictures_;  // the persons' first lines name these
