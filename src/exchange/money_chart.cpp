@@ -128,18 +128,25 @@ class MoneyChartMaker {
             if (accounts::isAccount(**node)) (*node)->sum = accounts::accountTotal(**node);
         std::map<const AccountNode*, std::uint32_t> areaOf;
         for (AccountNode* node : preorder) {
+            if (!accounts::isAccount(*node)) ++chart_.receipts;
+            if (node == &root_) {
+                if (accounts::isAccount(*node)) ++chart_.accounts;
+                continue;
+            }
+            const AccountNode& parent = *node->parent;
+            // What lies below an entry counts in no account's sum: an account there is drawn on
+            // its own, an entry there is not drawn.
             if (!accounts::isAccount(*node)) {
-                ++chart_.receipts;
-                receipts_.push_back({node, none});
+                if (&parent == &root_ || accounts::isAccount(parent))
+                    receipts_.push_back({node, none});
                 continue;
             }
             ++chart_.accounts;
-            if (node == &root_) continue;
-            const AccountNode& parent = *node->parent;
             const Side side = sideOf(*node);
             // An account of the other kind than the one it lies in, as income inside an
             // expense account, is an area of its own on its own side.
-            const bool onItsSide = &parent == &root_ || sideOf(parent) != side;
+            const bool onItsSide =
+                &parent == &root_ || !accounts::isAccount(parent) || sideOf(parent) != side;
             const std::uint32_t parentArea = onItsSide ? none : areaOf.at(&parent);
             const std::uint32_t index = static_cast<std::uint32_t>(areas_.size());
             if (onItsSide)

@@ -231,8 +231,24 @@ TEST(MoneyChart, DrawsTreesOfNothingAndOfNegativeSumsSoundly) {
     }
 }
 
-// Random account trees: every two rectangles of the map lie apart or one inside the other,
-// and every one inside the map.
+// A file may hold entries below entries, accounts below entries and an entry as its root: what
+// no account's sum counts is not drawn, and nothing is lost or broken.
+TEST(MoneyChart, DrawsWhatLiesBelowEntriesSoundly) {
+    AccountTreeBuilder build;
+    AccountNode* root = build.add(nullptr, "ENTRY ROOT", 7, 5.0);
+    AccountNode* entry = build.add(root, "ENTRY", 1, 10.0);
+    build.add(entry, "BELOW AN ENTRY", 2, 3.0);
+    AccountNode* account = build.expense(entry, "ACCOUNT BELOW");
+    build.add(account, "FUEL", 3, 40.0)->date.set("1.2");
+    const MoneyChart chart = moneyChart(*root, {2026, core::Language::english, ""}, meter());
+    EXPECT_EQ(chart.receipts, 4u);
+    EXPECT_EQ(chart.accounts, 1u);
+    EXPECT_EQ(chart.expenseCents, 4000);
+    EXPECT_EQ(chart.incomeCents, 1000);  // the entry in the root
+}
+
+// Random account trees, now and then with something below an entry: every two rectangles of
+// the map lie apart or one inside the other, and every one inside the map.
 TEST(MoneyChart, NestsTheAccountsOfRandomTreesWithoutOverlaps) {
     std::mt19937 random(7);
     for (std::size_t size : {1, 10, 300, 3000}) {
@@ -243,10 +259,13 @@ TEST(MoneyChart, NestsTheAccountsOfRandomTreesWithoutOverlaps) {
             AccountNode* parent = accounts[std::uniform_int_distribution<std::size_t>(
                 0, accounts.size() - 1)(random)];
             if (random() % 3 == 0) {
-                build
-                    .add(parent, "R", static_cast<std::int16_t>(1 + made % 30000),
-                         std::round(amount(random) * 100) / 100)
-                    ->date.set(std::to_string(1 + made % 28) + "." + std::to_string(1 + made % 12));
+                AccountNode* entry =
+                    build.add(parent, "R", static_cast<std::int16_t>(1 + made % 30000),
+                              std::round(amount(random) * 100) / 100);
+                entry->date.set(std::to_string(1 + made % 28) + "." +
+                                std::to_string(1 + made % 12));
+                // Now and then something below an entry, as a damaged file may have it.
+                if (random() % 20 == 0) accounts.push_back(entry);
             } else {
                 accounts.push_back(random() % 2 ? build.expense(parent, "E" + std::to_string(made))
                                                 : build.income(parent, "I" + std::to_string(made)));
