@@ -3,7 +3,6 @@
 #include <libimagequant.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -28,19 +27,18 @@ std::uint8_t sixBits(std::uint8_t component) {
     return static_cast<std::uint8_t>((component * (dacLevels - 1) + 127) / 255);
 }
 
-// A colour the quantizer placed anywhere changes places with the register it belongs in.
-void moveToRegister(std::array<liq_color, 256>& colours, std::vector<std::uint8_t>& indices,
-                    liq_color wanted, std::uint8_t to) {
-    // The quantizer keeps a colour at the precision it was asked for: within a step of 4.
-    const auto found = std::find_if(colours.begin(), colours.end(), [&](const liq_color& colour) {
-        return std::abs(colour.r - wanted.r) <= 4 && std::abs(colour.g - wanted.g) <= 4 &&
-               std::abs(colour.b - wanted.b) <= 4 && colour.a == 255;
-    });
-    if (found == colours.end()) return;
-    const auto from = static_cast<std::uint8_t>(found - colours.begin());
-    if (from == to) return;
-    std::swap(colours[from], colours[to]);
-    for (std::uint8_t& index : indices) index = index == from ? to : index == to ? from : index;
+// Two registers the quantizer does not fill: black, for the screen around the picture and
+// behind the text drawn on it (register 0, as the BIOS's own palette and PCX pictures have
+// it), and the labels' light green (register 10).
+constexpr int reservedRegisters = 2;
+
+// The colour, added after the quantizer's own, changes places with the register it belongs in.
+void placeReserved(std::array<liq_color, 256>& colours, std::vector<std::uint8_t>& indices,
+                   std::uint8_t added, liq_color colour, std::uint8_t to) {
+    colours[added] = colour;
+    if (added == to) return;
+    std::swap(colours[added], colours[to]);
+    for (std::uint8_t& index : indices) index = index == added ? to : index == to ? added : index;
 }
 
 struct Quantizer {
@@ -72,16 +70,13 @@ std::optional<PalettedPicture> toColourRegisters(const ScreenPicture& picture) {
     // of a decibel of its slowest.
     liq_set_speed(quantizer.attributes, 8);
     const bool grey = isGrey(picture);
-    liq_set_max_colors(quantizer.attributes, grey ? dacLevels + 1 : 256);
+    liq_set_max_colors(quantizer.attributes, grey ? dacLevels : 256 - reservedRegisters);
     quantizer.image =
         liq_image_create_rgba(quantizer.attributes, rgba.data(), picture.width, picture.height, 0);
     if (!quantizer.image) return std::nullopt;
-    // Black for the screen around the picture; a grey picture has the DAC's 64 greys and,
-    // for the labels, the green.
-    liq_image_add_fixed_color(quantizer.image, liq_color{0, 0, 0, 255});
-    liq_image_add_fixed_color(quantizer.image, labelGreen);
+    // A grey picture has the DAC's 64 greys and nothing else.
     if (grey)
-        for (int level = 1; level < dacLevels; ++level) {
+        for (int level = 0; level < dacLevels; ++level) {
             const auto value = static_cast<unsigned char>(level * 255 / (dacLevels - 1));
             liq_image_add_fixed_color(quantizer.image, liq_color{value, value, value, 255});
         }
@@ -96,12 +91,12 @@ std::optional<PalettedPicture> toColourRegisters(const ScreenPicture& picture) {
                                  paletted.indices.size()) != LIQ_OK)
         return std::nullopt;
     const liq_palette* palette = liq_get_palette(quantizer.result);
+    const auto made = static_cast<std::uint8_t>(std::min(palette->count, 256u - reservedRegisters));
     std::array<liq_color, 256> colours{};
-    std::copy_n(palette->entries, std::min(palette->count, 256u), colours.begin());
-    // Black in register 0, as the BIOS's own palette and PCX pictures have it: the text drawn
-    // on the picture has it behind its letters. The labels' green in their register.
-    moveToRegister(colours, paletted.indices, liq_color{0, 0, 0, 255}, 0);
-    moveToRegister(colours, paletted.indices, labelGreen, labelRegister);
+    std::copy_n(palette->entries, made, colours.begin());
+    placeReserved(colours, paletted.indices, made, liq_color{0, 0, 0, 255}, 0);
+    placeReserved(colours, paletted.indices, static_cast<std::uint8_t>(made + 1), labelGreen,
+                  labelRegister);
     for (std::size_t at = 0; at < colours.size(); ++at) {
         paletted.dac[at * 3] = sixBits(colours[at].r);
         paletted.dac[at * 3 + 1] = sixBits(colours[at].g);
