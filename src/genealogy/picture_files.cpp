@@ -24,9 +24,9 @@ struct Unref {
 using Pixbuf = std::unique_ptr<GdkPixbuf, Unref>;
 
 std::string messageOf(GError* error) {
-    std::string message = error ? error->message : "it cannot be read";
+    std::string message = error && error->message ? error->message : "";
     if (error) g_error_free(error);
-    return message;
+    return message.empty() ? "it cannot be read" : message;
 }
 
 // The pixels of a picture with an RGB colour profile of its own (a camera's Adobe RGB or
@@ -132,13 +132,14 @@ bool hasPhotographName(std::string_view name) {
            std::end(extensions);
 }
 
-PictureRead readPhotograph(const std::string& hostPath, int width, int height) {
+PictureRead readPhotograph(const std::string& hostPath, int width, int height,
+                           std::uint64_t largest) {
     int fileWidth = 0, fileHeight = 0;
     if (!photographKindOf(hostPath) ||
         !gdk_pixbuf_get_file_info(hostPath.c_str(), &fileWidth, &fileHeight))
         return {std::nullopt, "it is no picture of a kind shown here"};
     if (fileWidth <= 0 || fileHeight <= 0 ||
-        static_cast<std::uint64_t>(fileWidth) * static_cast<std::uint64_t>(fileHeight) > mostPixels)
+        static_cast<std::uint64_t>(fileWidth) * static_cast<std::uint64_t>(fileHeight) > largest)
         return {std::nullopt, "the picture is " + std::to_string(fileWidth) + " x " +
                                   std::to_string(fileHeight) + ", too large to show"};
     Pixbuf upright;

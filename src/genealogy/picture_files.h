@@ -31,8 +31,9 @@ struct PictureRead {
 
 // The picture scaled with an averaging filter to fit `width` x `height` with its own shape,
 // enlarged at most twice; a transparent picture stands on black. A picture of more than
-// `mostPixels` is refused before it is decoded.
+// `largest` pixels is refused before it is decoded.
 inline constexpr std::uint64_t mostPixels = 120'000'000;
-PictureRead readPhotograph(const std::string& hostPath, int width, int height);
+PictureRead readPhotograph(const std::string& hostPath, int width, int height,
+                           std::uint64_t largest = mostPixels);
 
 }  // namespace genealogy

@@ -1,9 +1,9 @@
 #pragma once
 // One input of the photograph fuzz target, checked. The first byte picks the name the rest of
 // the bytes are written under (its extension: .jpg, .png, .tif, .gif, .bmp, .webp or .heic),
-// as a photograph of the current directory. The picture is read for the screen and reduced to
-// the colour registers: it must either be refused with a reason, or come back at most
-// 640 x 480 with a pixel for each of its places, every index a register, every register a
+// as a photograph of the current directory, of at most 20 megapixels. The picture is read for the
+// screen and reduced to the colour registers: it must either be refused with a reason, or come back
+// at most 640 x 480 with a pixel for each of its places, every index a register, every register a
 // 6-bit colour, black in register 0. The fuzz target aborts on a fault; the unit tests run the
 // seed corpus and every past finding through the same check.
 #include <cstdint>
@@ -27,7 +27,9 @@ inline std::string checkPhotographInput(const std::uint8_t* data, std::size_t si
     if (!file) return "the picture could not be written";
     std::fwrite(data + 1, 1, size - 1, file);
     std::fclose(file);
-    const PictureRead read = readPhotograph(name, 640, 480);
+    // Pictures of up to 20 megapixels: larger ones are refused by their headers alike, and
+    // decoding them whole under the sanitizers would take more memory than the fuzzer allows.
+    const PictureRead read = readPhotograph(name, 640, 480, 20'000'000);
     if (!read.picture) return read.error.empty() ? "a picture refused without a reason" : "";
     const ScreenPicture& picture = *read.picture;
     if (picture.width < 1 || picture.height < 1 || picture.width > 640 || picture.height > 480)
