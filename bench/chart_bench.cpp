@@ -1,6 +1,7 @@
 // The charts of the whole tree: kantelvo's wall chart of 100,000 persons and saldoma's treemap
 // of an account tree of 1,000,000 nodes, the layout (text measured, boxes placed) and the
-// writing of each kind of file apart. Together each should take at most 2 s.
+// writing of each kind of file apart, and the layout of a treemap of a million accounts.
+// Together each should take at most 2 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +23,45 @@ const bench::BuiltTree<tree::PersonNode>& family() {
 
 bench::BuiltTree<tree::AccountNode>& accountTree() {
     static bench::BuiltTree<tree::AccountNode> made = bench::makeAccounts(1'000'000);
+    return made;
+}
+
+// A million accounts: a hundred under the root, a hundred in each of those and a hundred in each
+// of those (half income, half expenses), and a receipt in every tenth of the deepest.
+bench::BuiltTree<tree::AccountNode>& manyAccounts() {
+    static bench::BuiltTree<tree::AccountNode> made = [] {
+        bench::BuiltTree<tree::AccountNode> tree;
+        tree::clearAccountNode(tree.blank, 1, 1);
+        tree.nodes.resize(1 + 100 + 100 * 100 + 100 * 100 * 99 + 100 * 100 * 10);
+        std::size_t next = 0;
+        auto make = [&](tree::AccountNode* parent, std::int16_t mark, const std::string& title,
+                        double sum) -> tree::AccountNode& {
+            tree::AccountNode& node = tree.nodes[next++];
+            tree::clearAccountNode(node, 1 + next % 28, 1 + next % 12);
+            node.receiptNumber = mark;
+            node.title = core::toNameField(title);
+            node.sum = tree::fromDouble(sum).value();
+            if (parent) tree::linkAsFirstChild(*parent, node);
+            return node;
+        };
+        tree::AccountNode& root = make(nullptr, tree::incomeAccountMark, "HOUSEHOLD", 0);
+        for (int top = 0; top < 100; ++top) {
+            const std::int16_t mark = top < 50 ? tree::incomeAccountMark : tree::expenseAccountMark;
+            tree::AccountNode& first = make(&root, mark, "ACCOUNT " + std::to_string(top), 0);
+            for (int middle = 0; middle < 100; ++middle) {
+                tree::AccountNode& second =
+                    make(&first, mark, "GROUP " + std::to_string(middle), 0);
+                for (int leaf = 0; leaf < 99; ++leaf) {
+                    tree::AccountNode& third =
+                        make(&second, mark, "ITEM " + std::to_string(leaf), 0);
+                    if (leaf % 10 == 0)
+                        make(&third, static_cast<std::int16_t>(1 + next % 30000), "RECEIPT",
+                             1 + static_cast<double>(next % 5000) / 4);
+                }
+            }
+        }
+        return tree;
+    }();
     return made;
 }
 
@@ -47,6 +87,15 @@ void moneyChartLayout(benchmark::State& state) {
     for (auto _ : state) {
         TextMeter meter;
         benchmark::DoNotOptimize(moneyLayout(meter).areasDrawn);
+    }
+}
+
+void manyAccountsLayout(benchmark::State& state) {
+    for (auto _ : state) {
+        TextMeter meter;
+        benchmark::DoNotOptimize(
+            moneyChart(manyAccounts().nodes[0], {2026, core::Language::english, "4.1.2027"}, meter)
+                .areasDrawn);
     }
 }
 
@@ -80,8 +129,26 @@ void moneyChartWrite(benchmark::State& state, ChartFormat format, const char* na
     write(state, laidOut().money.scene, format, name, moneyChartLegibleSize, laidOut().moneyMeter);
 }
 
+// The treemap of a million accounts, laid out once before anything is timed.
+struct ManyAccountsChart {
+    TextMeter meter;
+    MoneyChart chart =
+        moneyChart(manyAccounts().nodes[0], {2026, core::Language::english, "4.1.2027"}, meter);
+};
+
+ManyAccountsChart& manyAccountsChart() {
+    static ManyAccountsChart made;
+    return made;
+}
+
+void manyAccountsWrite(benchmark::State& state, ChartFormat format, const char* name) {
+    write(state, manyAccountsChart().chart.scene, format, name, moneyChartLegibleSize,
+          manyAccountsChart().meter);
+}
+
 void registerAll() {
     laidOut();  // the trees and the charts to write are made before anything is timed
+    manyAccountsChart();
     auto add = [](const char* name, auto run) {
         benchmark::RegisterBenchmark(name, run)
             ->Unit(benchmark::kMillisecond)
@@ -102,6 +169,13 @@ void registerAll() {
         [](benchmark::State& s) { moneyChartWrite(s, ChartFormat::pdf, "m.pdf"); });
     add("money_chart_1m/write_png",
         [](benchmark::State& s) { moneyChartWrite(s, ChartFormat::png, "m.png"); });
+    add("money_chart_1m_accounts/layout", manyAccountsLayout);
+    add("money_chart_1m_accounts/write_svg",
+        [](benchmark::State& s) { manyAccountsWrite(s, ChartFormat::svg, "a.svg"); });
+    add("money_chart_1m_accounts/write_pdf",
+        [](benchmark::State& s) { manyAccountsWrite(s, ChartFormat::pdf, "a.pdf"); });
+    add("money_chart_1m_accounts/write_png",
+        [](benchmark::State& s) { manyAccountsWrite(s, ChartFormat::png, "a.png"); });
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ void fillAndStroke(cairo_t* cairo, const SceneBox& style, double smallestOutline
     cairo_stroke(cairo);
 }
 
-// Boxes that lie apart as one path for each look; boxes that may overlap one by one, in order.
+// Boxes that lie apart as one path for each look; boxes that may overlap in runs of one look,
+// in order.
 void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
                double smallestOutline) {
     auto sameLook = [](const SceneBox& a, const SceneBox& b) {
@@ -205,11 +206,17 @@ void drawBoxes(cairo_t* cairo, const Scene& scene, const ChartRect& visible,
         const SceneBox& style = scene.boxes[first];
         for (std::size_t at = first; at < scene.boxes.size(); ++at) {
             const SceneBox& box = scene.boxes[at];
-            if (drawn[at] || !sameLook(box, style)) continue;
+            // Boxes that may overlap keep their order: a run of one look at a time, which
+            // looks the same as one by one, since a box drawn over another of its look lies
+            // inside it.
+            if (!sameLook(box, style)) {
+                if (scene.boxesApart) continue;
+                break;
+            }
+            if (drawn[at]) continue;
             drawn[at] = true;
             if (box.rect.meets(visible))
                 cairo_rectangle(cairo, box.rect.x, box.rect.y, box.rect.width, box.rect.height);
-            if (!scene.boxesApart) break;
         }
         fillAndStroke(cairo, style, smallestOutline);
     }
