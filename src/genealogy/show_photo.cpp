@@ -105,10 +105,12 @@ void showPhoto(std::string_view name) {
         notice(shell::text("cannot find file :") + picture);
         return;
     }
-    // A photograph of another kind by its content, or by a name that says it is one (which
-    // then is reported as no picture); anything else is read as a PCX picture.
+    // A file named .PCX is read as a PCX picture, as it always was, whatever its bytes. Another
+    // is a photograph by its content, or by a name that says it is one (which then is reported
+    // as no picture); anything else is read as a PCX picture too.
     const std::string path = platform::findFile(picture).value_or(picture);
-    const bool photograph = photographKindOf(path).has_value() || hasPhotographName(picture);
+    const bool photograph = !platform::matchesPattern("*.PCX", picture) &&
+                            (photographKindOf(path).has_value() || hasPhotographName(picture));
     if (!(photograph ? photographDisplay(picture, path) : pcxDisplay(picture))) return;
     const std::string labelName =
         photograph ? photographLabelFileName(picture) : labelFileName(picture);
