@@ -44,14 +44,7 @@ void setColour(cairo_t* cairo, ChartColour colour) {
 class TextSetter {
   public:
     explicit TextSetter(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layout(cairo)) {
-        PangoContext* context = pango_layout_get_context(layout_);
-        pango_cairo_context_set_resolution(context, 72);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context, FALSE);
+        setUnhintedText(pango_layout_get_context(layout_));
         pango_layout_context_changed(layout_);
         font_ = pango_font_description_new();
         pango_font_description_set_family(font_, chartFontFamily);
@@ -106,9 +99,7 @@ class GlyphBatches {
     }
 
     void show() {
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_t* options = unhintedFontOptions();
         cairo_set_font_options(cairo_, options);
         cairo_font_options_destroy(options);
         std::vector<cairo_glyph_t> glyphs;

@@ -16,6 +16,21 @@ constexpr double measuredSize = 100;
 
 }  // namespace
 
+cairo_font_options_t* unhintedFontOptions() {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    return options;
+}
+
+void setUnhintedText(PangoContext* context) {
+    pango_cairo_context_set_resolution(context, 72);  // a Pango point is a chart point
+    cairo_font_options_t* options = unhintedFontOptions();
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+}
+
 struct TextMeter::Pango {
     PangoContext* context = nullptr;
     PangoLayout* layouts[2] = {nullptr, nullptr};  // plain, bold
@@ -28,13 +43,7 @@ struct TextMeter::Pango {
 
     Pango() {
         context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(context, 72);  // a Pango point is a chart point
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context, FALSE);
+        setUnhintedText(context);
         for (int bold = 0; bold < 2; ++bold) {
             PangoFontDescription* font = pango_font_description_new();
             pango_font_description_set_family(font, chartFontFamily);

@@ -10,6 +10,8 @@
 #include <vector>
 
 struct _cairo_font_face;
+struct _cairo_font_options;
+struct _PangoContext;
 
 namespace exchange {
 
@@ -28,6 +30,11 @@ struct SetGlyphs {
     std::vector<Glyph> glyphs;
     std::vector<Cluster> clusters;
 };
+
+// Text set as the meter measures it: 72 units an inch, no hinting, positions not rounded, so
+// widths grow in proportion to the size. The options are new; the caller destroys them.
+_cairo_font_options* unhintedFontOptions();
+void setUnhintedText(_PangoContext* context);
 
 class TextMeter {
   public:

@@ -170,17 +170,16 @@ FamilyChart familyChart(const PersonNode& treeRoot, const FamilyChartOptions& op
     double right = 0;
     for (std::size_t at = 0; at < persons.size(); ++at)
         right = std::max(right, centres[at] + persons[at].width / 2);
-    const double headingWidth = std::max(meter.width(heading.title, headingSize, true),
-                                         meter.width(heading.counts, countSize, false));
-    scene.width = std::max(right, headingWidth) + 2 * chartMargin;
+    const double titleWidth = meter.width(heading.title, headingSize, true);
+    const double countsWidth = meter.width(heading.counts, countSize, false);
+    scene.width = std::max({right, titleWidth, countsWidth}) + 2 * chartMargin;
     scene.height = top + chart.generations * (boxHeight + rowGap) - rowGap + chartMargin;
     scene.addText(chartMargin, chartMargin + meter.ascent(headingSize), heading.title, headingSize,
-                  meter.width(heading.title, headingSize, true), true, black);
+                  titleWidth, true, black);
     scene.addText(chartMargin,
                   chartMargin + meter.ascent(headingSize) + meter.descent(headingSize) +
                       meter.ascent(countSize),
-                  heading.counts, countSize, meter.width(heading.counts, countSize, false), false,
-                  black);
+                  heading.counts, countSize, countsWidth, false, black);
 
     auto boxTop = [&](int depth) { return top + depth * (boxHeight + rowGap); };
     auto centreX = [&](std::size_t at) { return chartMargin + centres[at]; };

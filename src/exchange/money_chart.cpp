@@ -58,7 +58,6 @@ Side sideOf(const AccountNode& account) {
 struct Area {
     const AccountNode* node;
     std::uint32_t parent;  // none for an area directly on its side
-    std::uint32_t top;     // the area on its side that it lies in (itself for those)
     Side side;
     int depth;                // below the area on its side
     std::uint32_t group = 0;  // the area whose colour it has
@@ -70,12 +69,10 @@ struct Area {
     std::vector<std::uint32_t> inside;
 };
 
-Area newArea(const AccountNode* node, std::uint32_t parent, std::uint32_t top, Side side,
-             int depth) {
+Area newArea(const AccountNode* node, std::uint32_t parent, Side side, int depth) {
     Area area{};
     area.node = node;
     area.parent = parent;
-    area.top = top;
     area.side = side;
     area.depth = depth;
     return area;
@@ -150,10 +147,9 @@ class MoneyChartMaker {
             const std::uint32_t parentArea = onItsSide ? none : areaOf.at(&parent);
             const std::uint32_t index = static_cast<std::uint32_t>(areas_.size());
             if (onItsSide)
-                areas_.push_back(newArea(node, parentArea, index, side, 0));
+                areas_.push_back(newArea(node, parentArea, side, 0));
             else
-                areas_.push_back(newArea(node, parentArea, areas_[parentArea].top, side,
-                                         areas_[parentArea].depth + 1));
+                areas_.push_back(newArea(node, parentArea, side, areas_[parentArea].depth + 1));
             if (!onItsSide) areas_[parentArea].inside.push_back(index);
             areaOf.emplace(node, index);
         }
@@ -162,7 +158,7 @@ class MoneyChartMaker {
             if (account == &root_) {
                 if (rootArea_ == none) {
                     rootArea_ = static_cast<std::uint32_t>(areas_.size());
-                    areas_.push_back(newArea(&root_, none, rootArea_, sideOf(root_), 0));
+                    areas_.push_back(newArea(&root_, none, sideOf(root_), 0));
                 }
                 receipt.area = rootArea_;
             } else {
